@@ -1,0 +1,53 @@
+#include "core/kit/qx_setting.h"
+
+#include "core/balance.h"
+#include "core/keys.h"
+#include "core/ledger.h"
+#include "engine/game.h"
+
+namespace QX {
+
+QXSetting::Values& QXSetting::Of(Game& game) { return game.Shared<Values>(); }
+
+void QXSetting::OnWake() {
+  game().Instance<QXSetting>() = this;
+  QXNumber& gold = Of(game()).Gold;
+  gold = QXNumber{IncType::VALUE, "n0", 0, kMostGold, kFirstRunGold};
+  Load(game());
+  gold.End();  // a scene opens on the true balance, not on a count from the first-run one
+}
+
+void QXSetting::Load(Game& game) {
+  Values& values = Of(game);
+  const PreferenceStore& store = game.store();
+  if (!store.Has(keys::kMusicVolume)) {
+    balance::RaiseTo(game, kFirstRunGold, "first machine");
+    Save(game);
+    values.bFirstRun = true;
+    return;
+  }
+  values.MusicVolume = store.Get(keys::kMusicVolume);
+  values.SoundVolume = store.Get(keys::kSoundVolume);
+  values.StageRunCount = store.Get(keys::kStageRunCount);
+  values.ShowInstruction = store.Get(keys::kShowInstruction);
+  values.Gold.ChangeTo(balance::Stored(game));
+}
+
+double QXSetting::Book(Game& game, double change) {
+  Values& values = Of(game);
+  PreferenceStore& store = game.store();
+  store.Set(keys::kMusicVolume, values.MusicVolume);
+  store.Set(keys::kSoundVolume, values.SoundVolume);
+  store.Set(keys::kStageRunCount, values.StageRunCount);
+  store.Set(keys::kShowInstruction, values.ShowInstruction);
+
+  const double wanted = balance::Stored(game) + change;
+  if (wanted > kMostGold) game.Shared<Ledger>().Charge(wanted - kMostGold, "ceiling");
+  const double gold = std::clamp(wanted, 0.0, kMostGold);
+  values.Gold.ChangeTo(gold);
+  store.Set(keys::kCoins, gold);
+  store.Set(keys::kMainBalance, gold);
+  return gold;
+}
+
+}  // namespace QX

@@ -1,0 +1,59 @@
+#include "core/number_text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc{} || stop != end) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::string AmountText(double amount, int decimals) {
+  const double unit = std::pow(10.0, decimals);
+  const double rounded = std::round(std::abs(amount) * unit) / unit;
+  std::string text = decimals == 0 && rounded < 1e18
+                         ? fmt::to_string(static_cast<long long>(rounded))
+                         : fmt::format("{:.{}f}", rounded, decimals);
+  for (std::size_t digits = std::min(text.find('.'), text.size()); digits > 3; digits -= 3) {
+    text.insert(digits - 3, 1, ',');
+  }
+  return amount < 0 && rounded != 0 ? "-" + text : text;
+}
+
+std::string PlainText(double number) {
+  std::string text = fmt::format("{:.4f}", number);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+
+std::optional<double> ParseNumber(std::string_view text) {
+  std::string digits{text};
+  std::erase(digits, ',');
+  const auto number = Parse<double>(digits);
+  return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+int SaturatedInt(double number) {
+  using Limits = std::numeric_limits<int>;
+  if (std::isnan(number)) return 0;
+  return static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+class Game;
+class PreferenceStore;
+
+// The fixed values that the road from launch to a machine writes into the store.
+namespace startup {
+
+inline constexpr int kAppVersion = 112;
+inline constexpr double kStartingCoins = 1'000;
+inline constexpr double kTimeBonusPeriod = 1'900;  // seconds
+
+// The preloader: what every launch resets, and the first-run values.
+void Launch(Game& game);
+// The first-run values for a scene that starts before any preloader has; false when they are
+// already there.
+bool FirstRunWithoutPreloader(Game& game);
+void Login(PreferenceStore& store);
+// At the first visit of the lobby; does nothing at later ones.
+void LobbyFirstRun(Game& game);
+void Lobby(PreferenceStore& store);
+void KitMachineEntry(PreferenceStore& store, int machineId, int recentlyPlayedMarker);
+void RewardStart(PreferenceStore& store);
+
+}  // namespace startup

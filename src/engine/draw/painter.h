@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+
+#include "engine/draw/draw_list.h"
+#include "engine/draw/text_layout.h"
+#include "engine/draw/transform.h"
+
+// How a picture or a shape is coloured.
+struct Paint {
+  Color color = kWhite;
+  std::optional<Color> lowerColor;  // makes a gradient from top to bottom
+  Blend blend = Blend::Normal;
+};
+
+// Draws in one object's coordinates. A null sprite draws plain colour. Copy a painter to change its
+// transform, alpha or clip for a while.
+class Painter {
+ public:
+  struct Corner {
+    Vec2 position;
+    Color color = kWhite;
+    Vec2 uv{0.5f};  // 0 to 1 across the sprite, y up
+  };
+
+  Painter(DrawList& list, Fonts& fonts, const Rect& view)
+      : clip(view), list_(list), fonts_(fonts), view_(view) {}
+
+  void Picture(const Sprite* sprite, const Rect& box, const Paint& paint = {});
+  // Stretches only between the sprite's borders, which shrink alike when the box is too small.
+  // `hollow` leaves out the middle.
+  void NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow = false);
+  // A convex polygon.
+  void Polygon(const Sprite* sprite, std::span<const Corner> corners, Blend blend = Blend::Normal);
+  // Straight strokes from point to point; the sprite's middle column runs along them.
+  void Line(const Sprite* sprite, std::span<const Vec2> points, float thickness,
+            const Paint& paint);
+  void Letters(const TextLayout& layout, const TextStyle& style);
+  // Sets and draws a text in one go, for what is not worth an object.
+  void Words(std::string_view text, const TextStyle& style, const Rect& box);
+
+  Fonts& fonts() const { return fonts_; }
+  const Rect& view() const { return view_; }
+
+  Transform transform;
+  float alpha = 1;
+  Rect clip;  // canvas units
+
+ private:
+  void Quad(TextureId texture, const Rect& box, const Rect& uv, Color top, Color bottom,
+            Blend blend);
+  Vertex ToVertex(Vec2 position, Color color, Vec2 uv) const;
+
+  DrawList& list_;
+  Fonts& fonts_;
+  Rect view_;
+};

@@ -1,0 +1,36 @@
+#include "support/test_game.h"
+
+TestGame::~TestGame() {
+  if (game) {
+    EXPECT_EQ(game->faultCount(), expectedFaults) << game->firstFault();
+  }
+}
+
+void TestGame::Launch(SceneBuilder builder) {
+  catalog.builders["Test"] = std::move(builder);
+  game.reset();
+  game = std::make_unique<Game>(platform, catalog);
+  game->scenes().Load("Test");
+  game->Step(0);
+}
+
+void TestGame::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    clock.Advance(kFrame);
+    game->Step(kFrame);
+  }
+}
+
+void TestGame::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+bool TestGame::WaitUntil(const std::function<bool()>& condition, double limit) {
+  for (double waited = 0; waited < limit && !condition(); waited += kFrame) Frames(1);
+  return condition();
+}
+
+void TestGame::Tap(Vec2 point) {
+  for (const auto kind : {InputEvent::Kind::Down, InputEvent::Kind::Up}) {
+    game->Post({kind, point});
+    Frames(1);
+  }
+}
