@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "slot/reels/game_result.h"
+#include "slot/reels/symbol.h"
+
+namespace QX {
+
+// What a grid pays: a machine's symbols and lines, laid out for fast evaluation. Pure arithmetic.
+class PayRules {
+ public:
+  static constexpr int kMostSymbols = 31;
+
+  struct LinePay {
+    int symbol = 0;
+    int matches = 0;
+    int times = 0;  // the multiple of the line bet, multipliers applied; 0: no win
+  };
+
+  PayRules() = default;
+  PayRules(std::span<const Symbol> symbols, std::span<const Line> lines);
+
+  // Evaluates the first `result.Line` lines at `result.RealBet`, and the scatters, into `result`.
+  // A reel that holds a full-column wild becomes all Wild in `deck`.
+  void CheckSpinWin(Deck& deck, GameResult& result) const;
+  // For the symbols along one line, from reel 0.
+  LinePay Pay(const std::array<int, kReels>& symbols) const;
+  int FreeSpinsFor(int scatters) const;
+
+ private:
+  // A bit for each symbol that a cell can count as; a wild has them all.
+  using Mask = std::uint32_t;
+
+  void SpreadColumnWilds(Deck& deck) const;
+  void PayLines(const Deck& deck, GameResult& result) const;
+  int Multiplier(const std::array<int, kReels>& symbols) const;
+
+  std::array<SymbolType, kMostSymbols> types_{};
+  std::array<Mask, kMostSymbols> masks_{};
+  std::array<std::array<int, kReels>, kMostSymbols + 1> pays_{};  // the last: a line of wilds
+  std::array<int, kReels> freeSpins_{};
+  std::vector<std::array<int, kReels>> lineCells_;
+  int columnWild_ = -1;  // what a full-column wild turns into; -1 on a machine without one
+};
+
+}  // namespace QX
