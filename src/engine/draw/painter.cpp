@@ -1,0 +1,138 @@
+#include "engine/draw/painter.h"
+
+namespace {
+
+constexpr std::array kQuadTriangles{0, 1, 2, 0, 2, 3};
+
+TextureId TextureOf(const Sprite* sprite) { return sprite ? sprite->texture : kNoTexture; }
+
+// From a point across the sprite, y up, to its page.
+Vec2 OnPage(const Sprite* sprite, Vec2 uv) {
+  return sprite ? glm::mix(sprite->uv.min, sprite->uv.max, Vec2{uv.x, 1 - uv.y}) : Vec2{0};
+}
+
+// The gradient's colour at a share of its height.
+Color At(const Paint& paint, float height) {
+  return paint.lowerColor ? Mix(*paint.lowerColor, paint.color, std::clamp(height, 0.f, 1.f))
+                          : paint.color;
+}
+
+}  // namespace
+
+Vertex Painter::ToVertex(Vec2 position, Color color, Vec2 uv) const {
+  const auto byte = [](float channel) {
+    return static_cast<std::uint8_t>(std::clamp(channel * 255 + 0.5f, 0.f, 255.f));
+  };
+  return {transform(position),
+          {byte(color.r), byte(color.g), byte(color.b), byte(color.a * alpha)},
+          uv};
+}
+
+void Painter::Quad(TextureId texture, const Rect& box, const Rect& uv, Color top, Color bottom,
+                   Blend blend) {
+  if (box.min.x == box.max.x || box.min.y == box.max.y || std::max(top.a, bottom.a) * alpha <= 0 ||
+      !transform(box).Overlaps(clip)) {
+    return;
+  }
+  const std::array corners{ToVertex({box.min.x, box.max.y}, top, uv.min),
+                           ToVertex(box.max, top, {uv.max.x, uv.min.y}),
+                           ToVertex({box.max.x, box.min.y}, bottom, uv.max),
+                           ToVertex(box.min, bottom, {uv.min.x, uv.max.y})};
+  list_.Add({texture, blend, clip}, corners, kQuadTriangles);
+}
+
+void Painter::Picture(const Sprite* sprite, const Rect& box, const Paint& paint) {
+  const Color top = At(paint, 1), bottom = At(paint, 0);
+  const bool solid = (!sprite || sprite->opaque) && paint.blend != Blend::Add &&
+                     std::min(top.a, bottom.a) * alpha >= 1;
+  const bool upright = transform.x.y == 0 && transform.y.x == 0;
+  if (solid && upright && transform(box).Intersection(clip).Contains(view_)) {
+    list_.Clear();  // nothing drawn so far can be seen
+  }
+  Quad(TextureOf(sprite), box, sprite ? sprite->uv : Rect{}, top, bottom,
+       solid ? Blend::Opaque : paint.blend);
+}
+
+void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow) {
+  const Vec2 size = box.Size();
+  if (size.x <= 0 || size.y <= 0) return;
+  const Vec2 low{sprite.border.left, sprite.border.bottom};
+  const Vec2 high{sprite.border.right, sprite.border.top};
+  const Vec2 room = size / glm::max(low + high, Vec2{1});
+  const float shrink = std::min({1.f, room.x, room.y});
+  const std::array<Vec2, 4> at{box.min, box.min + low * shrink, box.max - high * shrink, box.max};
+  const std::array<Vec2, 4> uv{Vec2{0}, low / sprite.size, 1.f - high / sprite.size, Vec2{1}};
+  const auto colorAt = [&](int row) { return At(paint, (at[row].y - box.min.y) / size.y); };
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (hollow && row == 1 && column == 1) continue;
+      Quad(sprite.texture, {{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}},
+           {OnPage(&sprite, {uv[column].x, uv[row + 1].y}),
+            OnPage(&sprite, {uv[column + 1].x, uv[row].y})},
+           colorAt(row + 1), colorAt(row), paint.blend);
+    }
+  }
+}
+
+void Painter::Polygon(const Sprite* sprite, std::span<const Corner> corners, Blend blend) {
+  const auto vertex = [&](const Corner& corner) {
+    return ToVertex(corner.position, corner.color, OnPage(sprite, corner.uv));
+  };
+  for (std::size_t i = 2; i < corners.size(); ++i) {
+    const std::array triangle{vertex(corners[0]), vertex(corners[i - 1]), vertex(corners[i])};
+    list_.Add({TextureOf(sprite), blend, clip}, triangle, std::span{kQuadTriangles}.first(3));
+  }
+}
+
+void Painter::Line(const Sprite* sprite, std::span<const Vec2> points, float thickness,
+                   const Paint& paint) {
+  const auto strip = [&](Vec2 from, Vec2 fromSide, Vec2 to, Vec2 toSide) {
+    const std::array<Corner, 4> corners{{{from - fromSide, paint.color, {0.5f, 0}},
+                                         {from + fromSide, paint.color, {0.5f, 1}},
+                                         {to + toSide, paint.color, {0.5f, 1}},
+                                         {to - toSide, paint.color, {0.5f, 0}}}};
+    Polygon(sprite, corners, paint.blend);
+  };
+  std::optional<Vec2> lastSide;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const Vec2 from = points[i - 1], to = points[i];
+    if (from == to) continue;
+    const Vec2 along = glm::normalize(to - from);
+    const Vec2 side = Vec2{-along.y, along.x} * thickness / 2.f;
+    if (lastSide) strip(from, *lastSide, from, side);  // fills the wedge at a bend
+    strip(from, side, to, side);
+    lastSide = side;
+  }
+}
+
+void Painter::Letters(const TextLayout& layout, const TextStyle& style) {
+  const float em = layout.size;
+  const Rect reach{layout.bounds.min - em / 2, layout.bounds.max + em / 2};
+  if (layout.letters.empty() || !transform(reach).Overlaps(clip)) return;
+  const float capHeight = fonts_.CapHeight(style.font);
+  const auto pass = [&](float outline, float drop, const auto& paintOf) {
+    for (const TextLayout::Letter& letter : layout.letters) {
+      const Glyph glyph = fonts_.Raster(style.font, letter.character, em, outline);
+      if (glyph.texture == kNoTexture) continue;
+      const Vec2 pen = letter.pen - Vec2{0, drop * em};
+      const Paint paint = paintOf(letter);
+      Quad(glyph.texture, {pen + glyph.box.min * em, pen + glyph.box.max * em}, glyph.uv,
+           At(paint, glyph.box.max.y / capHeight), At(paint, glyph.box.min.y / capHeight),
+           Blend::Normal);
+    }
+  };
+  const auto edge = [&](const TextLayout::Letter& letter) {
+    return Paint{style.outlineColor * kWhite.WithAlpha(letter.color.value_or(kWhite).a)};
+  };
+  if (style.drop > 0) pass(style.outline, style.drop, edge);
+  if (style.outline > 0) pass(style.outline, 0, edge);
+  pass(0, 0, [&](const TextLayout::Letter& letter) {
+    return letter.color ? Paint{*letter.color} : Paint{style.color, style.lowerColor};
+  });
+}
+
+void Painter::Words(std::string_view text, const TextStyle& style, const Rect& box) {
+  Painter centred = *this;
+  centred.transform.origin = transform(box.Centre());
+  centred.Letters(TextLayout::Of(text, style, box.Size(), fonts_), style);
+}

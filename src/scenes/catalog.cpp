@@ -1,0 +1,10 @@
+#include "scenes/catalog.h"
+
+namespace scenes {
+
+SceneCatalog Catalog() {
+  SceneCatalog catalog{.first = "Consent"};
+  return catalog;
+}
+
+}  // namespace scenes

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/scene_service.h"
+
+namespace scenes {
+
+// Every scene of the game, by name.
+SceneCatalog Catalog();
+
+}  // namespace scenes
