@@ -1,0 +1,178 @@
+#include "host/graphics/screen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "host/graphics/baked_fonts.h"
+#include "host/graphics/baked_pictures.h"
+
+namespace {
+
+constexpr int kPixelBytes = sizeof(std::uint32_t);
+constexpr std::uint32_t kOpaque = 0xff000000;
+
+sdl::Owned<SDL_Renderer> NewRenderer(SDL_Window& window, std::uint32_t flags) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  return sdl::Own(SDL_CreateRenderer(&window, -1, flags), "cannot draw on this display");
+}
+
+sdl::Subsystem VideoWithoutDisplay() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
+  return {SDL_INIT_VIDEO, "cannot draw without a display"};
+}
+
+SDL_BlendMode ToSdl(Blend blend) {
+  if (blend == Blend::Opaque) return SDL_BLENDMODE_NONE;
+  return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Rect ToPixels(const Viewport& viewport, const Rect& box) {
+  const Rect seen = box.Intersection(viewport.view);
+  const Pixels from = glm::round(viewport.ToPixels({seen.min.x, seen.max.y}));
+  const Pixels to = glm::round(viewport.ToPixels({seen.max.x, seen.min.y}));
+  return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+// Whether the frame begins with an upright opaque picture over the whole view.
+bool BeginsWithBackdrop(const DrawList& list, const Rect& view) {
+  if (list.batches.empty()) return false;
+  const DrawList::Batch& first = list.batches.front();
+  if (first.state.blend != Blend::Opaque || first.vertexCount < 4) return false;
+  const Vec2 topLeft = list.vertices[0].position, bottomRight = list.vertices[2].position;
+  const Rect box{list.vertices[3].position, list.vertices[1].position};
+  return topLeft == Vec2{box.min.x, box.max.y} && bottomRight == Vec2{box.max.x, box.min.y} &&
+         box.Intersection(first.state.clip).Contains(view);
+}
+
+}  // namespace
+
+// A renderer needs a window, even when it draws only into a texture.
+struct Screen::HiddenWindow {
+  sdl::Subsystem video = VideoWithoutDisplay();
+  sdl::Owned<SDL_Window> window =
+      sdl::Own(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN), "cannot make a hidden window");
+};
+
+Screen::Screen(BakedPictures& pictures, BakedFonts& fonts, SDL_Window& window)
+    : pictures_(pictures),
+      fonts_(fonts),
+      renderer_(NewRenderer(window, SDL_RENDERER_PRESENTVSYNC)),
+      pages_(*renderer_, pictures.pageFiles(), PageTextures::Loading::InBackground) {
+  pictures_.Attach(&pages_);
+}
+
+Screen::Screen(BakedPictures& pictures, BakedFonts& fonts, Pixels size)
+    : pictures_(pictures),
+      fonts_(fonts),
+      hidden_(std::make_unique<HiddenWindow>()),
+      renderer_(NewRenderer(*hidden_->window, SDL_RENDERER_TARGETTEXTURE)),
+      pages_(*renderer_, pictures.pageFiles(), PageTextures::Loading::WhenDrawn) {
+  Resize(size);
+  pictures_.Attach(&pages_);
+}
+
+Screen::~Screen() {
+  pictures_.Attach(nullptr);
+  fonts_.ForgetGlyphs();
+}
+
+void Screen::Resize(Pixels size) {
+  if (target_ && size == this->size()) return;
+  target_ = NewTexture(*renderer_, size, SDL_TEXTUREACCESS_TARGET);
+  if (SDL_SetRenderTarget(renderer_.get(), target_.get()) != 0) sdl::Fail("cannot draw in memory");
+}
+
+Pixels Screen::size() const {
+  Pixels size{0};
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+Rect Screen::BeginFrame() {
+  viewport_ = Viewport::Fit(size());
+  fonts_.BeginFrame(viewport_.Scale().x);
+  return viewport_.view;
+}
+
+void Screen::Draw(const DrawList& list) {
+  UploadGlyphs();
+  Erase(list);
+  const Vec2 origin = viewport_.ToPixels({0, 0}), scale = viewport_.Scale() * Vec2{1, -1};
+  positions_.clear();
+  for (const Vertex& vertex : list.vertices) positions_.push_back(origin + vertex.position * scale);
+  for (const DrawList::Batch& batch : list.batches) DrawBatch(list, batch);
+}
+
+void Screen::UploadGlyphs() {
+  while (std::ssize(glyphPages_) < fonts_.atlas().pageCount()) {
+    glyphPages_.push_back(
+        NewTexture(*renderer_, Pixels{GlyphAtlas::kPageSide}, SDL_TEXTUREACCESS_STATIC));
+  }
+  std::vector<std::uint32_t> white;
+  for (const auto& [place, pixels] : fonts_.atlas().TakeArrivals()) {
+    white.clear();
+    for (const std::uint32_t covered : pixels.values) white.push_back(covered << 24 | 0xffffff);
+    const SDL_Rect area{place.corner.x, place.corner.y, pixels.size.x, pixels.size.y};
+    SDL_UpdateTexture(Texture(place.page), &area, white.data(), area.w * kPixelBytes);
+  }
+}
+
+void Screen::Erase(const DrawList& list) {
+  if (viewport_.size == size() && BeginsWithBackdrop(list, viewport_.view)) return;
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer_.get());
+}
+
+void Screen::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+  const SDL_Rect clip = ToPixels(viewport_, batch.state.clip);
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(renderer_.get(), &clip);
+  SDL_Texture* texture = Texture(batch.state.texture);
+  if (texture) {
+    SDL_SetTextureBlendMode(texture, ToSdl(batch.state.blend));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), ToSdl(batch.state.blend));
+  }
+  const Vertex& first = list.vertices[batch.firstVertex];
+  SDL_RenderGeometryRaw(renderer_.get(), texture, &positions_[batch.firstVertex].x, sizeof(Vec2),
+                        reinterpret_cast<const SDL_Color*>(first.rgba.data()), sizeof(Vertex),
+                        &first.uv.x, sizeof(Vertex), batch.vertexCount,
+                        &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+}
+
+SDL_Texture* Screen::Texture(TextureId id) {
+  if (id == kNoTexture) return nullptr;
+  if (id < GlyphAtlas::kFirstPage) return pages_.Get(id);
+  return glyphPages_.at(id - GlyphAtlas::kFirstPage).get();
+}
+
+void Screen::Present() {
+  if (!target_) return SDL_RenderPresent(renderer_.get());
+  // Reading one pixel waits for all of them.
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, kPixelBytes);
+}
+
+std::vector<std::uint32_t> Screen::ReadPixels() {
+  const Pixels extent = size();
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(extent.x) * extent.y);
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                           extent.x * kPixelBytes) != 0) {
+    sdl::Fail("cannot read the screen");
+  }
+  for (std::uint32_t& pixel : pixels) pixel |= kOpaque;
+  return pixels;
+}
+
+void Screen::SavePng(const std::filesystem::path& file) {
+  const Pixels extent = size();
+  const std::string failure = "cannot write " + file.string();
+  std::vector<std::uint32_t> pixels = ReadPixels();
+  const auto picture =
+      sdl::Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), extent.x, extent.y, 32,
+                                                  extent.x * kPixelBytes, SDL_PIXELFORMAT_RGB888),
+               failure);
+  if (IMG_SavePNG(picture.get(), file.c_str()) != 0) sdl::Fail(failure);
+}
