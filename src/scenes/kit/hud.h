@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scenes/kit/controls.h"
+
+// The bars along the top and bottom of the lobby and the machines, and the places on the top one.
+namespace ui {
+
+inline constexpr float kTopBarHeight = 140;
+inline constexpr Vec2 kTopLeftSlot{-470, 890};
+inline constexpr Vec2 kTopRightSlot{470, 890};
+inline constexpr Vec2 kBalanceCoin{-358, 890};  // where flying coins land
+inline constexpr Vec2 kBalancePlus{62, 890};    // for a round button of size 92
+
+// Both reach to the edge of a tall screen and swallow touches. The groups returned lie at the
+// canvas's origin.
+Ref<Object> TopBar(Parent parent);
+Ref<Object> BottomBar(Parent parent, float height);
+
+// A violet square with an icon, for the two slots.
+Ref<Button> BarButton(Parent bar, std::string name, Vec2 at, std::string icon);
+// The coin and its well; returns the amount's label.
+Ref<Text> BalanceMeter(Parent bar);
+
+struct LevelParts {
+  Ref<Object> fill;  // its scale.x, from 0 to 1, is the progress
+  Ref<Text> level;
+};
+LevelParts LevelMeter(Parent bar);
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+#include "scenes/kit/plate.h"
+
+#include "engine/game.h"
+
+namespace ui {
+namespace {
+
+constexpr float kShadowReach = 12;
+constexpr Vec2 kShadowDrop{0, -7};
+constexpr float kSeam = 2;  // the dark line between rim and face
+
+Rect Inset(const Rect& box, float by) { return {box.min + by, box.max - by}; }
+
+}  // namespace
+
+RoundedBrush::RoundedBrush(Game& game, const std::string& discs)
+    : discs_{game.sprite(discs + "-s"), game.sprite(discs + "-m"), game.sprite(discs + "-l")} {}
+
+void RoundedBrush::Fill(Painter painter, const Rect& box, float radius, const Paint& paint,
+                        bool hollow) const {
+  const Vec2 size = box.Size();
+  radius = std::min({std::max(radius, 1.f), size.x / 2, size.y / 2});
+  if (radius <= 0) return;
+  // A disc drawn much smaller than it was baked gets a ragged edge, so take the nearest.
+  const Sprite& disc = **std::ranges::min_element(discs_, {}, [radius](const Sprite* candidate) {
+    return std::max(candidate->border.left / radius, radius / candidate->border.left);
+  });
+  const float zoom = radius / std::max(disc.border.left, 1.f);
+  painter.transform = painter.transform * Transform::Of({0, 0}, Vec2{zoom}, 0);
+  painter.NineSlice(disc, {box.min / zoom, box.max / zoom}, paint, hollow);
+}
+
+PlateImage::PlateImage(Game& game)
+    : white_(game, "ui/disc"), gold_(game, "ui/gold-disc"), soft_(game, "ui/soft-disc") {}
+
+void PlateImage::OnDraw(Painter& painter) {
+  Rect box = object().Box();
+  float corner = std::min({radius, object().size.x / 2, object().size.y / 2});
+  const auto shrink = [&](float by) {
+    box = Inset(box, by);
+    corner -= by;
+  };
+  const Color tone = muted ? Mix(color, Rgb(0x4a4458, color.a), 0.75f) : color;
+  const Color shade = kBlack.WithAlpha(tone.a);
+  if (rim > 0) {
+    const Rect shadow = Inset({box.min + kShadowDrop, box.max + kShadowDrop}, -kShadowReach);
+    soft_.Fill(painter, shadow, std::min(corner, 80.f) + kShadowReach + corner / 2,
+               {kBlack.WithAlpha(0.6f)}, true);
+    gold_.Fill(painter, box, corner, {muted ? Rgb(0xa8a0a8) : kWhite}, true);
+    shrink(rim - kSeam);
+    white_.Fill(painter, box, corner, {Mix(tone, shade, 0.7f)}, true);
+    shrink(kSeam);
+  }
+  white_.Fill(painter, box, corner,
+              {tone, lowerColor.value_or(Mix(tone, shade, glossy ? 0.38f : 0.5f))});
+  if (!glossy) return;
+  const Vec2 size = box.Size();
+  const float side = 5 + corner * (size.x < size.y * 1.2f && corner * 2.2f > size.y ? 0.3f : 0.12f);
+  const Rect gloss{{box.min.x + side, box.Centre().y}, {box.max.x - side, box.max.y - 5}};
+  white_.Fill(painter, gloss, corner, {kWhite.WithAlpha(muted ? 0.15f : 0.55f), kClear});
+}
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "engine/widgets/image.h"
+
+namespace ui {
+
+// A corner radius that makes a pill of an oblong and a disc of a square.
+inline constexpr float kRound = 10'000;
+
+// Paints rounded rectangles of any size and radius, from a few baked discs.
+class RoundedBrush {
+ public:
+  // `discs`: "ui/disc" (white), "ui/gold-disc", or "ui/soft-disc" (white, fading to its edge).
+  RoundedBrush(Game& game, const std::string& discs);
+  // `hollow` leaves out all but a border as wide as the radius.
+  void Fill(Painter painter, const Rect& box, float radius, const Paint& paint,
+            bool hollow = false) const;
+
+ private:
+  std::array<const Sprite*, 3> discs_;  // smallest first
+};
+
+// The kit's surface: a rounded slab in the image's colour with a gold rim, filling its object's box.
+class PlateImage : public Image {
+ public:
+  explicit PlateImage(Game& game);
+
+  float radius = 0;
+  float rim = 0;  // with none there is no shadow either
+  bool glossy = false;
+  bool muted = false;  // greyed, for a control that cannot be used now
+
+ protected:
+  void OnDraw(Painter& painter) override;
+
+ private:
+  RoundedBrush white_, gold_, soft_;
+};
+
+}  // namespace ui
