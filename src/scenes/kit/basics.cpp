@@ -108,7 +108,8 @@ Ref<Object> TouchCover(Parent parent, std::string name, Vec2 at, Vec2 size) {
 }
 
 Ref<PlateImage> Plate(Parent parent, std::string name, const PlateOptions& options) {
-  Ref<PlateImage> plate = Group(parent, std::move(name), options.at)->Add<PlateImage>(parent->game());
+  Ref<PlateImage> plate =
+      Group(parent, std::move(name), options.at)->Add<PlateImage>(parent->game());
   plate->object().size = options.size;
   plate->color = options.color;
   plate->radius = options.radius;

@@ -121,7 +121,8 @@ Ref<Toggle> Switch(Parent parent, std::string name, const SwitchOptions& options
     const float side = lit ? 1 : -1;
     Plate(look, "Track", {.size = kSize, .color = lit ? kGreen : kWell, .radius = kRound});
     Label(look, lit ? "ON" : "OFF", {.at = {-40 * side, 0}, .box = {100, 0}, .style = Heading(42)});
-    const auto knob = Plate(look, "Knob", {{60 * side, 0}, {84, 84}, Rgb(0xf4ecff), kRound, 5, true});
+    const auto knob =
+        Plate(look, "Knob", {{60 * side, 0}, {84, 84}, Rgb(0xf4ecff), kRound, 5, true});
     Animate(knob, motion::SlideIn({-120 * side, 0}, 0.12f));
   }
   return toggle;

@@ -72,7 +72,8 @@ Ref<Object> Bulbs(Parent parent, Vec2 at, Vec2 size, float radius, float lampsPe
   const std::vector<Vec2> lamps = Around(size, radius, 52);
   return Sketch(parent, "Bulbs", at, [=](Painter& painter, float seconds) {
     for (std::size_t i = 0; i < lamps.size(); ++i) {
-      const float lit = (1 + Direction((seconds * lampsPerSecond + static_cast<float>(i)) * 180).x) / 2;
+      const float lit =
+          (1 + Direction((seconds * lampsPerSecond + static_cast<float>(i)) * 180).x) / 2;
       painter.Picture(bulb, Rect::Around(lamps[i], Vec2{30 + 20 * lit}),
                       {Mix(Rgb(0xffb050), kWhite, lit)});
     }
@@ -86,9 +87,9 @@ Ref<Object> Spinner(Parent parent, Vec2 at, float size) {
     for (int i = 0; i < kDots; ++i) {
       const float share = static_cast<float>(i) / kDots;
       const float lit = 1 - std::fmod(seconds + share, 1.f);
-      painter.Picture(bulb,
-                      Rect::Around(Direction(share * 360) * size * 0.4f, Vec2{size * (0.2f + lit / 4)}),
-                      {kWhite.WithAlpha(0.3f + lit * 0.7f)});
+      painter.Picture(
+          bulb, Rect::Around(Direction(share * 360) * size * 0.4f, Vec2{size * (0.2f + lit / 4)}),
+          {kWhite.WithAlpha(0.3f + lit * 0.7f)});
     }
   });
 }
@@ -176,7 +177,8 @@ Ref<Object> FlyingCoins(Parent parent, std::string name, Vec2 from, Vec2 to) {
     constexpr int kCoins = 16;
     constexpr float kEach = 0.85f;  // seconds in the air
     for (int i = 0; i < kCoins; ++i) {
-      const float flown = (seconds - (kCoinFlight - kEach) * static_cast<float>(i) / kCoins) / kEach;
+      const float flown =
+          (seconds - (kCoinFlight - kEach) * static_cast<float>(i) / kCoins) / kEach;
       if (flown <= 0 || flown >= 1) continue;
       // Each is flung out to a point of its own, and drawn in from there.
       const Vec2 flung = from + Direction(Scatter(i) * 360) * (90 + 170 * Scatter(i, 1));

@@ -14,7 +14,9 @@ Ref<Object> EdgeBar(Parent parent, std::string name, float height, float side) {
        {kCanvas.x, (kTallCanvas.y - kCanvas.y) / 2});
   Fill(bar, light, {0, inner + side * height / 2}, {kCanvas.x, height})->lowerColor = dark;
   Picture(bar, "ui/bar-edge",
-          {.at = {0, inner - side * 12}, .box = {kCanvas.x + 40, 32}, .rotation = side > 0 ? 0.f : 180.f});
+          {.at = {0, inner - side * 12},
+           .box = {kCanvas.x + 40, 32},
+           .rotation = side > 0 ? 0.f : 180.f});
   return bar;
 }
 
@@ -47,7 +49,8 @@ LevelParts LevelMeter(Parent bar) {
   const Ref<Object> fill = Group(bar, "LevelFill", kLeft);
   Plate(fill, "Fill", {{kLength / 2, 0}, {kLength, 42}, kBlue, kRound, 0, true});
   Picture(bar, "ui/star", {.at = kStar, .size = 112});
-  return {fill, Label(bar, "1", {kStar - Vec2{0, 2}, {62, 0}, Heading(42), Align::Centre, "Level"})};
+  return {fill,
+          Label(bar, "1", {kStar - Vec2{0, 2}, {62, 0}, Heading(42), Align::Centre, "Level"})};
 }
 
 }  // namespace ui

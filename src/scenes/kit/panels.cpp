@@ -35,9 +35,8 @@ Ref<Popup> BarePopup(Parent parent, std::string name) {
 DialogParts Dialog(Parent parent, std::string name, const DialogOptions& options) {
   DialogParts dialog{.popup = BarePopup(parent, std::move(name))};
   dialog.root = dialog.popup;
-  dialog.popup->presented.Add(Listener(dialog.popup, [cue = Signal(dialog.root, "Cue")] {
-    Replay(cue);
-  }));
+  dialog.popup->presented.Add(
+      Listener(dialog.popup, [cue = Signal(dialog.root, "Cue")] { Replay(cue); }));
   SoundOnShow(dialog.root->Child("Cue"), "ui/open");
   dialog.panel = Plate(dialog.root, "Panel",
                        {.size = options.size, .color = options.color, .radius = 56, .rim = 12});
@@ -69,8 +68,9 @@ Ref<Text> Ribbon(Parent parent, std::string_view text, Vec2 at, float width, Col
             {.at = {side * (width / 2 - 30), -22}, .tint = color, .mirrored = side > 0});
   }
   Plate(ribbon, "Band", {.size = {width - 60, 124}, .color = color, .radius = 26, .glossy = true});
-  return Label(ribbon, text,
-               {.at = {0, 2}, .box = {width - 120, 96}, .style = Gold(70, Mix(color, kBlack, 0.7f))});
+  return Label(
+      ribbon, text,
+      {.at = {0, 2}, .box = {width - 120, 96}, .style = Gold(70, Mix(color, kBlack, 0.7f))});
 }
 
 Ref<Object> GameLogo(Parent parent, Vec2 at) {
@@ -107,7 +107,8 @@ void NoticeBoard(Parent parent) {
   dialog.popup->back.Add(OPERATION(board, Dismiss));
   board->dialog = dialog.root;
   board->text = Label(dialog.body, "", {.at = {0, 60}, .box = {820, 400}, .style = Body()});
-  PushButton(dialog.body, "Ok", {.at = {0, -245}, .label = "OK"})->OnPress(OPERATION(board, Dismiss));
+  PushButton(dialog.body, "Ok", {.at = {0, -245}, .label = "OK"})
+      ->OnPress(OPERATION(board, Dismiss));
 }
 
 }  // namespace ui

@@ -22,7 +22,8 @@ class RoundedBrush {
   std::array<const Sprite*, 3> discs_;  // smallest first
 };
 
-// The kit's surface: a rounded slab in the image's colour with a gold rim, filling its object's box.
+// The kit's surface: a rounded slab in the image's colour with a gold rim, filling its object's
+// box.
 class PlateImage : public Image {
  public:
   explicit PlateImage(Game& game);
