@@ -87,7 +87,7 @@ class Sheet {
     if (this.sprites.has(id)) {
       const {attributes, content} = expander.expand(this.sprites.get(id));
       const viewBox = `0 0 ${attributes.width} ${attributes.height}`;
-      return tag('svg', {viewBox, ...placed(attributes), id}, content);
+      return tag('symbol', {viewBox, ...placed(attributes), id}, content);
     }
     if (id.startsWith(motifPrefix)) return motifSymbol(id.slice(motifPrefix.length));
     throw new Error(`nothing is named "#${id}"`);
