@@ -1,0 +1,78 @@
+// From the stopping reels to the end of the result's display.
+
+#include "slot/controller/scene_slot_game.h"
+#include "slot/dialogs/uisg_splash.h"
+
+namespace QX {
+
+void SceneSlotGame::OnReelStop(int /*reel*/) {
+  hold.OnReelStop();
+  celebration.HideWInLabelGateANimal = false;
+  lights.OnReelStop();
+}
+
+void SceneSlotGame::OnSpinEnd() {
+  const GameResult& result = Slot->gameResult;
+  mirror.Sync();
+  Hide(StopSpinButton, CoinsFlyUpPAss, WInCommenPackAnimSet[win_anim::kStageMarker]);
+  lights.OnSpinEnd();
+  if (BonusGMFreeSpinsCount < 1) Show(WildbonusIcoSet[bonus_icon::kRunOver]);
+  board.OnSpinEnd();
+  UpdateUI();
+  if (result.SpinWin > 0) {
+    SettleWin(result.SpinWin);
+  } else if (result.SeriesFinished() && result.GameWin > 0) {
+    celebration.OnWin(result.GameWin, 0);
+  }
+}
+
+// `win` is this spin's own, and already in the balance.
+void SceneSlotGame::SettleWin(double win) {
+  const GameResult& result = Slot->gameResult;
+  ShowDoubleWinButtonFunc();
+  record.Publish(win);
+  lights.LightUp();
+  // A free-spin series is celebrated as a whole, at its end.
+  celebration.OnWin(result.SeriesFinished() ? result.GameWin : win, record.ExtraOn(win));
+  board.OnWin();
+  Hide(BonusMiddleAnimSets[middle::kCounterBanner]);
+  Show(BonusMiddleAnimSets[middle::kWinBanner]);
+  record.CreditMultiplier(win);
+}
+
+void SceneSlotGame::OnSplashShow(int type) {
+  Sound(Clip::Fanfare);
+  UISGSplash::Show(game(), type);
+  board.OnSplashShow(type);
+  EnableButtonsInBonus();
+}
+
+void SceneSlotGame::OnSplashHide(int type) {
+  Run(SlotSplashHide(type, 0.5f));
+  EnableButtonsInBonus();
+}
+
+StepSequence SceneSlotGame::SlotSplashHide(int type, float delay) {
+  if (delay > 0.01f) co_await Seconds{delay};
+  EnableButtonsInBonus();
+  Slot->EndSplash(static_cast<SplashType>(type));
+}
+
+void SceneSlotGame::OnSplashEnd() {
+  board.OnSplashEnd();
+  if (!Slot->gameResult.InFreeSpin()) {
+    if (Slot->gameResult.GameWin > 0.001) Show(btnDouble);
+    ButtonEnable(true);
+  }
+  EnableButtonsInBonus();
+}
+
+void SceneSlotGame::OnDoubleGameEnd(double delta) {
+  Slot->Gold += delta;
+  Slot->gameResult.GameWin += delta;
+  mirror.Sync();
+  Win.ChangeTo(Slot->gameResult.GameWin);
+  Hide(btnDouble);
+}
+
+}  // namespace QX

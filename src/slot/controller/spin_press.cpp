@@ -1,0 +1,115 @@
+// From the press to the turning reels.
+
+#include "core/ad_context.h"
+#include "core/bonus_flags.h"
+#include "core/kit/qx_audio_manager.h"
+#include "slot/controller/scene_slot_game.h"
+#include "slot/dialogs/departure.h"
+#include "slot/dialogs/uisg_message.h"
+
+namespace QX {
+
+void SceneSlotGame::AutoSpin() {
+  if (!toggleAutoSpin->isOn() && !Slot->gameResult.InFreeSpin()) return;
+  if (Slot->Spinable() && !BonusGameRuns(store()) && !ReelsCovered() && !SpinsWait()) {
+    SpinByItself();
+  }
+}
+
+void SceneSlotGame::SpinByItself() {
+  Press(Presser::Machine);
+  Restart(&SceneSlotGame::CommonReelStopSlower);
+}
+
+bool SceneSlotGame::SpinsWait() const {
+  return SpinsHeld(game()) || std::ranges::any_of(spinHolds, IsShown);
+}
+
+void SceneSlotGame::Press(Presser presser) {
+  if (SpinsWait()) return;
+  if (Slot->InSpin) return Refuse(SlotReturnCode::InSpin);
+  ResetForSpin();
+  if (BonusGMFreeSpinsCount == 0 || ReelsCovered()) return;
+  mirror.Sync();
+  if (Slot->WouldSpin() != SlotReturnCode::Success) return Refuse(Slot->WouldSpin());
+  PlayGame(presser);
+}
+
+// Clears what the last spin left. This runs for a refused press too, so it uses nothing up.
+void SceneSlotGame::ResetForSpin() {
+  record.Clear();
+  hold.Arm();
+  lights.Reset();
+  celebration.Reset();
+  ResetDressing();
+  store().Set(keys::kBonusGameReadyGate, 0);
+  store().Set(keys::kBonusWild3XGameReadyGate, 0);
+  store().Set(keys::kBonusWild3XGameReadyGateZeus, 0);
+  store().Set(keys::kLoopLockIcoAnim, 1);
+}
+
+void SceneSlotGame::ResetDressing() {
+  if (IsShown(DOwnCoinsPAss)) Show(CoinsFlyUpPAss);
+  HideDoubleWinButtonFunc();
+  Show(BonusMiddleAnimSets[middle::kPlaying], WInCommenPackAnimSet[win_anim::kSpinBegun]);
+  Replay(Entries(WInCommenPackAnimSet, win_anim::kReelSweeps, kReels));
+  Hide(BonusMiddleAnimSets[middle::kLinePreview], SplashBlinkCommon,
+       std::span{WildbonusIcoSet}.subspan(bonus_icon::kResultMark));
+  if (IsShown(BonusMiddleAnimSets[middle::kStageBanner])) {
+    Show(WInCommenPackAnimSet[win_anim::kStageMarker]);
+  }
+}
+
+// The engine will take this spin, so whatever counts a game or draws a trigger belongs here.
+void SceneSlotGame::PlayGame(Presser presser) {
+  const SlotReturnCode answer = Slot->Spin();
+  if (answer != SlotReturnCode::Success) return Refuse(answer);
+  mirror.Sync();
+  ShowSpinStarted();
+  spinAccepted.Raise();
+  if (presser == Presser::Player) ownSpinAccepted.Raise();
+}
+
+void SceneSlotGame::Refuse(SlotReturnCode answer) {
+  if (answer == SlotReturnCode::InSpin) {
+    if (!ReelsCovered()) UISGMessage::Show(game(), "Error", "Slot is in spin now.", MsgType::Ok);
+    return;
+  }
+  btnSpin->interactable = false;  // until the panel is closed
+  UISGMessage::Show(game(), "Error", "Not enough gold.", MsgType::Ok);
+  NoteAdContext(store(), AdContext::OutOfCoins);
+  Show(MoreCoinsNeedPanel);
+}
+
+void SceneSlotGame::ShowSpinStarted() {
+  Sound(Clip::SpinStart);
+  QXAudioManager::SoundPlaySPinSet(game(), Clip::ReelsTurning);
+  SetText(WinamountFOrLiveUpdate, "0");
+  Show(StopSpinButton, MainGateForLiveUpdate, GateUpdateScoreLive);
+  Hide(btnDouble);
+  ButtonEnable(false);
+  board.OnSpinStart();
+  UpdateUI();
+  Win.End();  // counting the last win back down would look like a loss
+}
+
+StepSequence SceneSlotGame::CommonReelStopSlower() {
+  co_await Seconds{0.3};
+  store().Set(keys::kStartRunGate, 1);
+}
+
+void SceneSlotGame::AutoSpinToggled(bool on) {
+  if (!on || !ReelsCovered()) SetShown(ToogleAutoSpin, on);
+}
+
+void SceneSlotGame::StopSpinButtonHideFunc() {
+  AutoSpinToggledOutCall();
+  Hide(StopSpinButton);
+}
+
+void SceneSlotGame::CloseNeedMoreCOinsPanel() {
+  Hide(MoreCoinsNeedPanel);
+  if (!Slot->InSpin) ButtonEnable(true);
+}
+
+}  // namespace QX
