@@ -101,12 +101,15 @@ class SlotGame : public Component {
  private:
   static constexpr int kUndrawn = -1;
 
+  void Charge();
   void StepReels();
+  // Draws the grid and stops the first reel.
   void ApplyResult();
+  void ArmAnticipation();
   // False when there is none.
   bool StopNextReel();
   StepSequence StopReelsFastFuncSlower();
-  void SoundAllStopped();
+  void EndFastStop();
   void EndSpin();
   void CheckWin();
   void StepSplashes();

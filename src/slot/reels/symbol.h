@@ -14,6 +14,14 @@ inline constexpr int kRows = 3;
 // The symbol index in each cell of the grid, reel by reel. Row 0 is the bottom row.
 using Deck = std::array<int, kReels * kRows>;
 constexpr int CellOf(int reel, int row) { return reel * kRows + row; }
+inline std::span<const int, kRows> ColumnOf(const Deck& deck, int reel) {
+  return std::span<const int, kRows>{&deck[CellOf(reel, 0)], kRows};
+}
+
+// Views made ahead for each symbol: enough for every cell, the hidden ones included.
+inline constexpr int kSymbolPoolSize = kReels * (kRows + 1);
+// This many scatters give free spins, and this many bonus symbols open the bonus.
+inline constexpr int kTriggerCount = 3;
 
 enum class SymbolType {
   Normal,   // the only kind that pays on a line
@@ -28,6 +36,10 @@ enum class SymbolType {
 };
 inline constexpr std::array<std::string_view, 9> kSymbolTypeNames{
     "Normal", "Wild", "Wild2X", "Wild3X", "Scatter", "Bonus", "WildFC", "BonusTwo", "BonusTree"};
+
+constexpr std::string_view TypeName(SymbolType type) {
+  return kSymbolTypeNames.at(static_cast<std::size_t>(type));
+}
 
 // Its position in the machine's list is the symbol index used everywhere else.
 struct Symbol {
@@ -52,5 +64,6 @@ struct Line {
 
 // The first symbol of that kind, or -1.
 int IndexOfType(std::span<const Symbol> symbols, SymbolType type);
+int CountOfType(std::span<const Symbol> symbols, std::span<const int> cells, SymbolType type);
 
 }  // namespace QX

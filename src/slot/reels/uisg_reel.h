@@ -1,11 +1,8 @@
 #pragma once
 
-#include "slot/reels/symbol.h"
+#include "slot/reels/slot_game.h"
 
 namespace QX {
-
-class QXObjectPool;
-class SlotGame;
 
 // One reel: a strip of pooled symbol objects that scrolls down, takes its final symbols, overshoots
 // and settles. Its object's own y is the scroll offset.
@@ -13,7 +10,7 @@ class UISGReel : public Component {
  public:
   static constexpr int kHiddenCell = kRows;  // waits above the window
 
-  UISGReel(Ref<SlotGame> slot, int id);
+  UISGReel(Ref<SlotGame> slot, int id) : ID(id), slot_(std::move(slot)) {}
 
   const int ID;
   std::array<Ref<Object>, kRows + 1> Symbols;  // by cell, from the bottom
@@ -43,10 +40,12 @@ class UISGReel : public Component {
   void Travel(float seconds);
   void BringInResult(float seconds);
   void Settle();
+  void Rest();
   // Moves the strip; true when a whole cell has passed.
   bool Scroll(float distance);
   void SymbolShiftDown(int symbol);
   void ShiftOverlay();
+  void PlaceCell(int cell);
   void SetSymbol(int cell, int symbol);
   int GetRandom() const;
   Vec2 SymbolPos(int cell) const;
