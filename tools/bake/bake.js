@@ -5,8 +5,10 @@ import {bakeArt} from './art/bake.js';
 import {saveContactSheet} from './art/contact_sheet.js';
 import {Cache, defaultCacheFolder} from './common/cache.js';
 import {projectRoot} from './common/files.js';
+import {bakeSound} from './sound/bake.js';
 
 const usage = `usage: bake.js art [OUTPUT]                    atlases and fonts, by default in build/assets
+       bake.js sound [OUTPUT]                  sound clips, likewise
        bake.js sheet SHEET FILE.png [PATTERN]  a contact sheet of the sprites that match`;
 
 const sources = (kind) => path.join(projectRoot, 'assets', kind);
@@ -15,6 +17,7 @@ const cache = new Cache(defaultCacheFolder);
 
 const commands = {
   art: (output = baked) => bakeArt(sources('art'), output, cache),
+  sound: (output = baked) => bakeSound(sources('sound'), output, cache),
   sheet: (sheet, file, pattern = '') =>
       saveContactSheet(sources('art'), sheet, new RegExp(pattern), file, cache),
 };
