@@ -38,6 +38,5 @@ class Timer : public Component {
 
   const Key<double>* timeKey_ = nullptr;  // none unless "SelectedLevel" names a slot
   double timeLeft = 1300;                 // seconds
-  double minutes = 0, seconds = 0;        // timeLeft as it is shown
   bool stop = false;                      // ready to collect
 };
