@@ -1,11 +1,14 @@
 #include "scenes/catalog.h"
 
+#include "scenes/dialogs/kit_scenes.h"
 #include "scenes/kit/panels.h"
 
 namespace scenes {
 
 SceneCatalog Catalog() {
   SceneCatalog catalog{.first = "Consent"};
+  catalog.builders["Intro"] = BuildIntro;
+  catalog.builders["Lobby"] = BuildKitLobby;
 
   for (auto& entry : catalog.builders) {
     entry.second = [build = entry.second](const Ref<Object>& root) {

@@ -63,7 +63,8 @@ void Table(ui::Parent body, const Ref<UIDoubleGame>& cards) {
   for (const float depth : {12.f, 6.f, 0.f}) {
     ui::Picture(body, "dialogs/card-back", {.at = kDeck.at - depth, .size = 430 * kDeck.scale});
   }
-  const Ref<Object> tally = ui::Plate(body, "Tally", {{330, 190}, {220, 270}, Rgb(0x07301f), 26, 4});
+  const Ref<Object> tally =
+      ui::Plate(body, "Tally", {{330, 190}, {220, 270}, Rgb(0x07301f), 26, 4});
   ui::Label(tally, "RIGHT", {.at = {0, 92}, .style = ui::Heading(42)});
   cards->DoubleWinText = ui::Label(tally, "", {.box = {180, 0}, .style = ui::Gold(120)});
   ui::Group(tally, "None")->Add<Drawing>([wins = cards->DoubleWinText](Painter& painter, float) {
@@ -105,11 +106,14 @@ void Picks(ui::Parent body, const Ref<UIDoubleGame>& cards) {
     button->OnPress(OPERATION(cards, OnButtonQuad, suit));
     cards->Buttons.push_back(button);
   }
-  ui::Label(body, "A wrong guess loses the win. Each right one also\nmultiplies an extra of 250 coins.",
+  ui::Label(body,
+            "A wrong guess loses the win. Each right one also\nmultiplies an extra of 250 coins.",
             {.at = {0, -530}, .box = {900, 100}, .style = ui::Body(36)});
   // The take button covers this once it is offered.
-  ui::Label(body, "Guess the hidden card!", {.at = {0, -690}, .box = {500, 0}, .style = ui::Gold(54)});
-  const auto take = ui::PushButton(body, "Take", {{0, -690}, {580, 146}, "TAKE WIN", "ui/coin", ui::kOrange});
+  ui::Label(body, "Guess the hidden card!",
+            {.at = {0, -690}, .box = {500, 0}, .style = ui::Gold(54)});
+  const auto take =
+      ui::PushButton(body, "Take", {{0, -690}, {580, 146}, "TAKE WIN", "ui/coin", ui::kOrange});
   take->OnPress(OPERATION(cards, OnButtonTake));
   cards->TakeButtonPass = take;
 }
@@ -118,24 +122,30 @@ ui::DialogParts ResultWindow(ui::Parent root, const Ref<UIDoubleGame>& cards, st
                              const ui::DialogOptions& options) {
   ui::DialogParts window = ui::Dialog(root, std::move(name), options);
   window.popup->back.Add(OPERATION(cards, closeWinResultPanel));
-  ui::PushButton(window.body, "Continue", {.at = {0, 125 - options.size.y / 2}, .label = "CONTINUE"})
+  ui::PushButton(window.body, "Continue",
+                 {.at = {0, 125 - options.size.y / 2}, .label = "CONTINUE"})
       ->OnPress(OPERATION(cards, closeWinResultPanel));
   return window;
 }
 
 void Results(ui::Parent root, const Ref<UIDoubleGame>& cards) {
-  const ui::DialogParts won = ResultWindow(
-      root, cards, "DoubleUpWon", {.size = {900, 760}, .title = "WELL PLAYED", .icon = "ui/trophy"});
+  const ui::DialogParts won =
+      ResultWindow(root, cards, "DoubleUpWon",
+                   {.size = {900, 760}, .title = "WELL PLAYED", .icon = "ui/trophy"});
   ui::Label(won.body, "YOU KEEP", {.at = {0, 240}, .style = ui::Heading(48)});
-  cards->keptText = ui::Label(won.body, "", {.at = {0, 135}, .box = {780, 0}, .style = ui::Gold(140)});
+  cards->keptText =
+      ui::Label(won.body, "", {.at = {0, 135}, .box = {780, 0}, .style = ui::Gold(140)});
   ui::Label(won.body, "AND AN EXTRA", {.at = {0, 0}, .style = ui::Heading(42)});
-  cards->WinTextPass = ui::Label(won.body, "", {.at = {0, -80}, .box = {780, 0}, .style = ui::Gold(92)});
+  cards->WinTextPass =
+      ui::Label(won.body, "", {.at = {0, -80}, .box = {780, 0}, .style = ui::Gold(92)});
   ui::Sparkles(won.body, {0, 100}, {760, 300}, 6);
   cards->ResultWindowPack = won.root;
 
-  const ui::DialogParts lost = ResultWindow(
-      root, cards, "DoubleUpLost",
-      {.size = {860, 540}, .title = "WRONG CARD", .icon = "dialogs/broken-heart", .ribbon = ui::kBlue});
+  const ui::DialogParts lost = ResultWindow(root, cards, "DoubleUpLost",
+                                            {.size = {860, 540},
+                                             .title = "WRONG CARD",
+                                             .icon = "dialogs/broken-heart",
+                                             .ribbon = ui::kBlue});
   ui::Label(lost.body, "That win is gone.\nBetter luck on the next spin!",
             {.at = {0, 60}, .box = {760, 200}, .style = ui::Body(50)});
   cards->LoseResultWindowPack = lost.root;
@@ -153,7 +163,8 @@ Ref<UIDoubleGame> BuildDoubleUp(const Ref<Object>& root) {
   Results(root, cards);
 
   const Ref<Animator> animator = cards->animator = frame.body->Add<Animator>();
-  animator->AddState({.name = "Show", .motion = motion::PopIn(), .length = 0.35f, .next = "Normal"});
+  animator->AddState(
+      {.name = "Show", .motion = motion::PopIn(), .length = 0.35f, .next = "Normal"});
   animator->AddState({.name = "Normal"});
   animator->AddState(Move(*cards));
   animator->AddState({.name = "Hide", .motion = motion::PopOut(), .length = 0.25f});

@@ -18,15 +18,17 @@ Words About(const QX::Symbol& symbol, const MachineFile::Features& features) {
     case SymbolType::Wild:
       return {"WILD", "Stands in for any paying symbol. A line of wilds alone pays nothing."};
     case SymbolType::Wild2X:
-      return {"WILD x2", "A wild that doubles the win of its line. Two or more make it four times."};
+      return {"WILD x2",
+              "A wild that doubles the win of its line. Two or more make it four times."};
     case SymbolType::Wild3X:
       return {"WILD x3", "A wild that triples the win of its line."};
     case SymbolType::WildFC:
       return {"TALL WILD", "Turns its whole reel wild."};
     case SymbolType::Scatter:
-      return {"SCATTER", fmt::format("3, 4 or 5 anywhere win {}, {} or {} free spins. More can be won "
-                                     "while they run.",
-                                     symbol.reward[2], symbol.reward[3], symbol.reward[4])};
+      return {"SCATTER",
+              fmt::format("3, 4 or 5 anywhere win {}, {} or {} free spins. More can be won "
+                          "while they run.",
+                          symbol.reward[2], symbol.reward[3], symbol.reward[4])};
     case SymbolType::Bonus:
       return {"BONUS", features.classicBonus == ClassicBonusKind::Chips
                            ? "3 or more anywhere open the chip bonus: choose one of three games, "
@@ -48,13 +50,15 @@ Words About(MachineBonusKind kind) {
       return {"FAST CHIPS", "Chips lock on the reels, and their total is paid at the end."};
     case MachineBonusKind::Locked:
     case MachineBonusKind::LockedEmblem:
-      return {"LOCKED SYMBOLS", "Symbols lock on the reels and pay wins again, 3 to 11 times over."};
+      return {"LOCKED SYMBOLS",
+              "Symbols lock on the reels and pay wins again, 3 to 11 times over."};
     case MachineBonusKind::LockedTimesFive:
       return {"LOCKED SYMBOLS", "A win as a symbol locks is paid again, 5 times over."};
     case MachineBonusKind::RevealedCells:
       return {"REVEALED CELLS", "A win can uncover up to 13 cells, worth 300,000 each."};
     case MachineBonusKind::Shells:
-      return {"SHELLS", "Find three shells, and locked symbols pay wins again, 3 to 11 times over."};
+      return {"SHELLS",
+              "Find three shells, and locked symbols pay wins again, 3 to 11 times over."};
     case MachineBonusKind::Vault:
       return {"THE VAULT", "Each locked symbol puts 500,000 in the vault, which every win pays."};
     case MachineBonusKind::RandomMultiplier:
@@ -93,9 +97,10 @@ std::vector<FeatureNote> BonusNotes(const MachineFile& machine) {
                      "games with multiplied wins."});
   }
   if (features.magicPicks) {
-    notes.push_back({"dialogs/magic-wand", "MAGIC PICKS",
-                     "Light three icons for 10 free spins with four picks each. Three equal jackpot "
-                     "picks in one spin win that jackpot."});
+    notes.push_back(
+        {"dialogs/magic-wand", "MAGIC PICKS",
+         "Light three icons for 10 free spins with four picks each. Three equal jackpot "
+         "picks in one spin win that jackpot."});
   }
   if (features.reveal) {
     notes.push_back({"dialogs/sparkles", "GEM REVEAL",

@@ -29,7 +29,8 @@ Ref<Button> ClassicTile(ui::Parent root) {
             motion::Bob(7, 1.4f, place / 4));
     ++place;
   }
-  const Ref<Object> play = ui::Plate(face, "Play", {{165, -120}, {380, 110}, ui::kGreen, 38, 6, true});
+  const Ref<Object> play =
+      ui::Plate(face, "Play", {{165, -120}, {380, 110}, ui::kGreen, 38, 6, true});
   ui::Label(play, "PLAY", {.style = ui::Heading(64)});
   Animate(play, motion::Pulse(0.045f, 1.2f));
   return tile;

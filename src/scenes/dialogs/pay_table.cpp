@@ -84,8 +84,9 @@ void LineItem(const Ref<Object>& item) {
 void ListNotes(const Ref<Object>& list, const std::vector<FeatureNote>& notes) {
   constexpr float kPitch = 290;
   for (const FeatureNote& note : notes) {
-    const Ref<Object> card = ui::Plate(
-        list, "Note", {.at = {0, -list->size.y - kPitch / 2}, .size = {900, kPitch - 18}, .rim = 4});
+    const Ref<Object> card =
+        ui::Plate(list, "Note",
+                  {.at = {0, -list->size.y - kPitch / 2}, .size = {900, kPitch - 18}, .rim = 4});
     ui::Picture(card, note.picture, {.at = {-330, 0}, .size = 200});
     ui::Label(card, note.title, {{110, 86}, {630, 0}, ui::Gold(52), Align::Left});
     ui::Label(card, note.text, {{110, -34}, {630, 170}, ui::Body(36), Align::Left});

@@ -6,7 +6,7 @@ namespace scenes {
 namespace {
 
 constexpr Vec2 kPack{910, 166};
-constexpr std::array kPackPictures{"dialogs/bank",  "ui/crown",      "ui/gem-stone",
+constexpr std::array kPackPictures{"dialogs/bank", "ui/crown",      "ui/gem-stone",
                                    "ui/money-bag", "dialogs/purse", "ui/coin"};
 
 Ref<Toggle> Pack(ui::Parent body, int index) {

@@ -12,7 +12,8 @@ using QX::UISGSplash;
 // splash with no effect leaves the reels in plain view.
 Ref<Object> Stage(ui::Parent parent, std::string name, Color light) {
   Ref<Object> stage = ui::HiddenGroup(parent, std::move(name));
-  Animate(stage, motion::FadeIn(0.15f) + motion::After(UISGSplash::fLife - 0.15f, motion::FadeOut(0.15f)));
+  Animate(stage,
+          motion::FadeIn(0.15f) + motion::After(UISGSplash::fLife - 0.15f, motion::FadeOut(0.15f)));
   ui::Fill(stage, kBlack.WithAlpha(0.74f));
   ui::Rays(stage, {.at = {0, 80}, .size = 1300, .color = light.WithAlpha(0.6f)});
   return stage;
@@ -41,7 +42,8 @@ Ref<Text> FreeSpinsWon(const Ref<Object>& stage, const MachineFile& machine) {
             motion::SlideIn({side * 400, 0}, 0.35f) + motion::Sway(side * 9, 0.8f));
   }
   ui::Label(stage, "YOU WON", {.at = {0, 390}, .style = ui::Title(110)});
-  Ref<Text> count = ui::Label(stage, "", {.at = {0, 90}, .box = {480, 0}, .style = ui::Heading(400)});
+  Ref<Text> count =
+      ui::Label(stage, "", {.at = {0, 90}, .box = {480, 0}, .style = ui::Heading(400)});
   Animate(count, motion::PopIn(0.45f));
   ui::Ribbon(stage, "FREE SPINS", {0, -190}, 800, ui::kBlue);
   return count;
@@ -53,7 +55,8 @@ Ref<Text> SeriesTotal(const Ref<Object>& stage, const MachineFile& machine) {
   ui::Ribbon(stage, "FREE SPINS OVER", {0, 170}, 880, ui::kBlue);
   const Ref<Object> plate = ui::Plate(stage, "Total", {.at = {0, -70}, .size = {860, 280}});
   ui::Label(plate, "TOTAL WIN", {.at = {0, 88}, .style = ui::Gold(52)});
-  Ref<Text> total = ui::Label(plate, "", {.at = {0, -30}, .box = {780, 0}, .style = ui::Heading(160)});
+  Ref<Text> total =
+      ui::Label(plate, "", {.at = {0, -30}, .box = {780, 0}, .style = ui::Heading(160)});
   Animate(total, motion::After(0.1f, motion::PopIn()));
   // A series that won nothing leaves the amount blank.
   ui::Group(plate, "Nothing")->Add<Drawing>([total](Painter& painter, float) {

@@ -12,7 +12,8 @@ Ref<Object> Tutorial(const Ref<Timer>& timer, Vec2 at) {
   Ref<Object> tutorial = ui::HiddenGroup(timer, "Tutorial");
   Animate(tutorial, motion::FadeIn(0.3f));
   ui::Halo(tutorial, at, kSize);
-  const Ref<Object> note = ui::Plate(tutorial, "Note", {{0, at.y + 345}, {980, 280}, ui::kPanel, 44, 8});
+  const Ref<Object> note =
+      ui::Plate(tutorial, "Note", {{0, at.y + 345}, {980, 280}, ui::kPanel, 44, 8});
   Animate(note, motion::PopIn());
   ui::Picture(note, "ui/alarm-clock", {.at = {-385, 0}, .size = 160});
   ui::Label(note, "TIME BONUS", {{-40, 80}, {490, 0}, ui::Gold(58), Align::Left});
@@ -31,7 +32,8 @@ Ref<Object> Tutorial(const Ref<Timer>& timer, Vec2 at) {
 Ref<Timer> BuildTimeBonus(const Ref<Object>& root, Vec2 at, const Ref<Object>& refreshGate) {
   Ref<Timer> timer = ui::Group(root, "TimeBonus")->Add<Timer>();
   const Ref<Object> clock = ui::Plate(timer, "Clock", {at, kSize, ui::kViolet, 34, 6, true});
-  const auto collect = ui::PushButton(clock, "Collect", {.size = kSize, .radius = 34, .beckons = true});
+  const auto collect =
+      ui::PushButton(clock, "Collect", {.size = kSize, .radius = 34, .beckons = true});
   collect->OnPress(OPERATION(timer, CollectedFunc));
   ui::Sparkles(collect, {0, 0}, kSize, 5);
   Hide(collect);

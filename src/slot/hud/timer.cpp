@@ -96,6 +96,6 @@ void Timer::BacktoMenuButton() {
 }
 
 void Timer::ChangeScene(const std::string& sceneName) {
-  DropWhatTheLobbyRemakes(game());
+  DestroyPlayerObjects(game());
   Run(LoadingSceneRealProgress(game(), sceneName, loadingProgbar));
 }

@@ -3,9 +3,9 @@
 #include "core/keys.h"
 #include "core/kit/qx_audio_manager.h"
 #include "core/kit/qx_setting.h"
+#include "core/scene_loader.h"
 #include "core/startup_writes.h"
 #include "platform/device_services.h"
-#include "slot/dialogs/departure.h"
 #include "slot/dialogs/uisg_message.h"
 #include "slot/dialogs/uisg_option.h"
 #include "slot/dialogs/uisg_shop.h"
@@ -46,7 +46,7 @@ void SceneLobby::OnButtonSelected(int /*value*/) {
 
 void SceneLobby::OnButtonHome() {
   Click();
-  DropWhatTheLobbyRemakes(game());
+  DestroyPlayerObjects(game());
   game().scenes().Load("MainMenu");
 }
 
