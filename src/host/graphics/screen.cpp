@@ -166,10 +166,11 @@ std::vector<std::uint32_t> Screen::ReadPixels() {
   return pixels;
 }
 
-void Screen::SavePng(const std::filesystem::path& file) {
-  const Pixels extent = size();
+void Screen::SavePng(const std::filesystem::path& file) { SavePng(file, ReadPixels(), size()); }
+
+void Screen::SavePng(const std::filesystem::path& file, std::vector<std::uint32_t> pixels,
+                     Pixels extent) {
   const std::string failure = "cannot write " + file.string();
-  std::vector<std::uint32_t> pixels = ReadPixels();
   const auto picture =
       sdl::Own(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), extent.x, extent.y, 32,
                                                   extent.x * kPixelBytes, SDL_PIXELFORMAT_RGB888),

@@ -37,6 +37,8 @@ class Screen {
   // These two read what was drawn, before Present. Pixels are 0xAARRGGBB, row by row from the top.
   std::vector<std::uint32_t> ReadPixels();
   void SavePng(const std::filesystem::path& file);
+  static void SavePng(const std::filesystem::path& file, std::vector<std::uint32_t> pixels,
+                      Pixels extent);
 
  private:
   struct HiddenWindow;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <utility>
+
+#include "platform/random_source.h"
+
+namespace lab {
+
+// Seeded numbers, some of which a script may dictate. A draw is picked out by its range, so a
+// script still works after someone adds an unrelated draw.
+class SteeredRandom : public SeededRandom {
+ public:
+  using SeededRandom::SeededRandom;
+
+  // Queues the answer to a coming draw from `low` to `high`, both included.
+  void Rig(int low, int high, int answer) { rigged_[{low, high}].push_back(answer); }
+
+  int Range(int low, int high) override {
+    const auto answers = rigged_.find({low, high - 1});
+    if (answers == rigged_.end() || answers->second.empty()) return SeededRandom::Range(low, high);
+    const int answer = answers->second.front();
+    answers->second.pop_front();
+    return answer;
+  }
+
+ private:
+  std::map<std::pair<int, int>, std::deque<int>> rigged_;
+};
+
+}  // namespace lab

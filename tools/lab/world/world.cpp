@@ -1,0 +1,148 @@
+#include "lab/world/world.h"
+
+#include "core/keys.h"
+#include "core/scene_loader.h"
+#include "core/startup_writes.h"
+#include "host/system/folders.h"
+#include "lab/failure.h"
+#include "lab/world/embedded_service.h"
+
+namespace lab {
+namespace {
+
+constexpr double kHour = 3600;
+
+// In the lobby's order, which gives each its recently-played marker; the last four share one.
+constexpr std::array kMachines{7, 15, 16, 14, 17, 19, 18, 21, 20, 22, 23, 24, 25};
+constexpr int kLastMarker = 10;
+
+}  // namespace
+
+World::World(WorldOptions options)
+    : options_(std::move(options)),
+      log_(options_.log),
+      random_(options_.seed),
+      camera_(folders::Assets()),
+      audio_(folders::Assets()),
+      network_(options_.service.empty() ? EmbeddedService(clock_, options_.seed, options_.data)
+                                        : Network::Internet()) {
+  settings_.serviceUrl = options_.service.empty() ? kEmbeddedUrl : options_.service;
+  while (settings_.serviceUrl.ends_with('/')) settings_.serviceUrl.pop_back();
+  camera_.shotSize = options_.shotSize;
+  if (!options_.data.empty()) save_.emplace(options_.data, store_, log_);
+  account_.Adjust(store_.Get(keys::kCoins));
+  SetNetwork(true);
+  Launch(0);
+}
+
+World::~World() {
+  if (game_) game_->Quitting();
+}
+
+void World::Step(float seconds) {
+  ++frames_;
+  seconds_ += seconds;
+  clock_.Advance(seconds);
+  audio_.Advance(seconds);
+  network_.Advance();
+  game_->Step(seconds);
+  if (drawing_) camera_.Film(*game_);
+  if (save_) {
+    save_->Commit();
+    for (std::string& notice : save_->TakeNotices()) game_->Notify(std::move(notice));
+  }
+  if (game_->scenes().current() != scene_) {
+    scene_ = game_->scenes().current();
+    visited_.insert(scene_);
+    pastRoad_ |= scene_ == kLobby;
+  }
+  ThrowIfFaulty();
+}
+
+void World::ThrowIfFaulty() const {
+  if (game_->faultCount() > 0) throw Failure(game_->firstFault());
+}
+
+void World::Load(const std::string& scene) {
+  if (!game_->scenes().Has(scene)) throw Failure("there is no scene \"" + scene + "\"");
+  SkipRoad();
+  GoTo(scene);
+}
+
+void World::Enter(int machine) {
+  const std::string scene = std::to_string(machine);
+  const auto place = std::ranges::find(kMachines, machine);
+  if (place == kMachines.end() || !game_->scenes().Has(scene)) {
+    throw Failure("there is no machine " + scene);
+  }
+  SkipRoad();
+  startup::LobbyFirstRun(*game_);
+  startup::Lobby(store_);
+  const int marker = std::min(static_cast<int>(place - kMachines.begin()) + 1, kLastMarker);
+  startup::KitMachineEntry(store_, machine, marker);
+  store_.Set(keys::kEnteringGameNowGate, 0);
+  GoTo(scene);
+}
+
+// Once a launch, so that what a script has set outlasts its next `load`.
+void World::SkipRoad() {
+  if (std::exchange(pastRoad_, true)) return;
+  store_.Set(keys::kPrivacyAgrredGate, 1);
+  startup::Launch(*game_);
+  startup::Login(store_);
+  store_.Set(keys::kLogINMethGustTr, 1);
+}
+
+void World::GoTo(const std::string& scene) {
+  if (scene_ != kLobby) DestroyPlayerObjects(*game_);  // as the way back to the lobby does
+  game_->scenes().Load(scene);
+  Step();  // it comes at the end of this frame,
+  Step();  // and has had a frame of its own after this one
+}
+
+void World::Close() {
+  game_->Quitting();
+  ThrowIfFaulty();
+  account_.Unfollow();
+  game_.reset();
+  if (save_) save_->Flush();
+}
+
+void World::Launch(double hoursLater) {
+  clock_.Advance(hoursLater * kHour);
+  audio_.Reset();
+  device_.quit = false;
+  pastRoad_ = false;
+  const Platform platform{settings_, store_,   audio_,  clock_,           random_,
+                          log_,      network_, device_, camera_.pictures, camera_.fonts};
+  game_ = std::make_unique<Game>(platform, options_.catalog);
+  account_.Follow(game_->Shared<Ledger>());
+  if (game_->scenes().Has(options_.catalog.first)) game_->scenes().Load(options_.catalog.first);
+  Step(0);
+}
+
+void World::Suspend(double hours) {
+  game_->SetFocused(false);
+  game_->SetPaused(true);
+  clock_.Advance(hours * kHour);
+  game_->SetPaused(false);
+  game_->SetFocused(true);
+}
+
+void World::SetNetwork(bool on) {
+  network_.on = on;
+  device_.reachable = network_.Reaches(settings_.serviceUrl + "/timer.php");
+}
+
+void World::Write(const KeyName& key, PreferenceStore::Value value) {
+  const double coins = store_.Get(keys::kCoins);
+  store_.Write(key, std::move(value));
+  account_.Adjust(store_.Get(keys::kCoins) - coins);
+}
+
+void World::ClearRecords() {
+  visited_ = {scene_};
+  account_.ClearTotals();
+}
+
+}  // namespace lab
