@@ -82,6 +82,13 @@ void Login(PreferenceStore& store) {
   SetAll(store, kGameTimeSV, kTimeBonusPeriod);
 }
 
+void SkipRoad(Game& game) {
+  game.store().Set(kPrivacyAgrredGate, 1);
+  Launch(game);
+  Login(game.store());
+  game.store().Set(kLogINMethGustTr, 1);
+}
+
 void LobbyFirstRun(Game& game) {
   PreferenceStore& store = game.store();
   if (!store.Get(kWelcomeBongate).empty()) return;

@@ -16,6 +16,8 @@ void Launch(Game& game);
 // already there.
 bool FirstRunWithoutPreloader(Game& game);
 void Login(PreferenceStore& store);
+// What consent, the preloader and a guest's login would have written.
+void SkipRoad(Game& game);
 // At the first visit of the lobby; does nothing at later ones.
 void LobbyFirstRun(Game& game);
 void Lobby(PreferenceStore& store);

@@ -1,0 +1,67 @@
+#include "app/application.h"
+
+#include <random>
+
+#include "core/startup_writes.h"
+#include "host/host_error.h"
+#include "host/system/folders.h"
+#include "host/system/frame_pacer.h"
+#include "scenes/catalog.h"
+
+namespace {
+
+constexpr int kPausedFrameRate = 10;
+
+std::uint64_t FreshSeed() {
+  std::random_device device;
+  return std::uint64_t{device()} << 32 | device();
+}
+
+}  // namespace
+
+Application::Application(const Options& options)
+    : settings_(options.settings),
+      save_(options.data, store_, log_),
+      assets_(folders::Assets()),
+      random_(FreshSeed()),
+      device_(options.data, reachability_, log_),
+      game_({settings_, store_, audio_, clock_, random_, log_, http_, device_, pictures_, fonts_},
+            scenes::Catalog()) {
+  Begin(options.scene);
+}
+
+void Application::Begin(const std::string& scene) {
+  SceneService& scenes = game_.scenes();
+  if (scene.empty()) return scenes.Load(scenes.catalog().first);
+  if (!scenes.Has(scene)) throw HostError{"there is no scene \"" + scene + "\""};
+  startup::SkipRoad(game_);
+  scenes.Load(scene);
+}
+
+void Application::Run() {
+  FramePacer pacer;
+  while (!window_.closed() && !device_.quitting()) {
+    const float seconds = pacer.Wait(window_.paused() ? kPausedFrameRate : device_.frameRate());
+    window_.Deliver(game_);
+    audio_.SetSuspended(window_.paused());
+    if (window_.paused()) {
+      save_.Flush();
+    } else {
+      Frame(seconds);
+    }
+  }
+  game_.Quitting();
+}
+
+void Application::Frame(float seconds) {
+  http_.Update();
+  if (!settings_.serviceUrl.empty()) reachability_.Update(seconds);
+  for (std::string& notice : save_.TakeNotices()) game_.Notify(std::move(notice));
+  game_.Step(seconds);
+  save_.Commit();
+  audio_.Update();
+
+  game_.Draw(drawing_, screen_.BeginFrame());
+  screen_.Draw(drawing_);
+  screen_.Present();
+}

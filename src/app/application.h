@@ -1,0 +1,55 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/draw/draw_list.h"
+#include "engine/game.h"
+#include "host/audio/mixer_audio.h"
+#include "host/graphics/baked_fonts.h"
+#include "host/graphics/baked_pictures.h"
+#include "host/graphics/screen.h"
+#include "host/storage/save_file.h"
+#include "host/system/console_log.h"
+#include "host/system/curl_http.h"
+#include "host/system/device.h"
+#include "host/system/system_clock.h"
+#include "host/system/window.h"
+#include "platform/settings.h"
+
+// The game on the real platform. Members are in the order in which they must be made.
+class Application {
+ public:
+  struct Options {
+    std::filesystem::path data;
+    Settings settings;
+    std::string scene;  // empty: from the start
+  };
+
+  explicit Application(const Options& options);
+
+  // Until the player quits.
+  void Run();
+
+ private:
+  void Begin(const std::string& scene);
+  void Frame(float seconds);
+
+  ConsoleLog log_;
+  Settings settings_;
+  PreferenceStore store_;
+  SaveFile save_;
+  std::filesystem::path assets_;
+  BakedPictures pictures_{assets_};
+  BakedFonts fonts_{assets_};
+  Window window_{"Orvik Zevor"};
+  Screen screen_{pictures_, fonts_, window_.handle()};
+  MixerAudio audio_{assets_, log_};
+  SystemClock clock_;
+  SeededRandom random_;
+  CurlHttp http_;
+  Reachability reachability_{http_, settings_.serviceUrl};
+  Device device_;
+  Game game_;
+  DrawList drawing_;
+};

@@ -1,0 +1,155 @@
+#include "host/audio/mixer_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "host/baked_index.h"
+#include "platform/engine_log.h"
+
+namespace {
+
+constexpr int kChannels = 48;
+constexpr int kNoChannel = -1;
+constexpr double kLongClipSeconds = 5;
+// Voices are summed this much quieter, so that the sum reaches the limiter unclipped.
+constexpr float kHeadroom = 6;
+
+bool OpenDevice() {
+  constexpr int kRate = 44'100, kBufferFrames = 1024;
+  return Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+}
+
+bool OpenSilentDevice() {
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  return OpenDevice();
+}
+
+std::span<std::int16_t> AsSamples(void* bytes, int count) {
+  return {static_cast<std::int16_t*>(bytes), count / sizeof(std::int16_t)};
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(const std::filesystem::path& assets, EngineLog& log)
+    : log_(log), channels_(kChannels) {
+  const std::filesystem::path folder = assets / "sound";
+  try {
+    ReadBakedIndex(folder, [&](const nlohmann::json& index) {
+      for (const auto& [name, entry] : index.items()) {
+        clips_[name] = {folder / entry.at("file").get<std::string>(),
+                        entry.at("seconds").get<double>() > kLongClipSeconds};
+      }
+    });
+  } catch (const HostError& error) {
+    log_.Error(error.what());
+  }
+  open_ = OpenDevice();
+  if (!open_) {
+    log_.Warning(fmt::format("No sound device, so the game is silent ({})", SDL_GetError()));
+    open_ = OpenSilentDevice();
+  }
+  if (!open_) return;
+  Mix_AllocateChannels(kChannels);
+  Mix_SetPostMix(Master, this);
+}
+
+MixerAudio::~MixerAudio() {
+  if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
+  clips_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::Shape(int, void* bytes, int count, void* shaped) {
+  Channel& channel = *static_cast<Channel*>(shaped);
+  const float gain = channel.ended ? 0 : std::clamp(channel.volume.load(), 0.f, 1.f) / kHeadroom;
+  for (std::int16_t& sample : AsSamples(bytes, count)) {
+    sample = static_cast<std::int16_t>(static_cast<float>(sample) * gain);
+  }
+  // The mixer never hands over a stretch that runs across the clip's end.
+  channel.position = (channel.position + count) % channel.samples->alen;
+  if (channel.position == 0 && !channel.loop) channel.ended = true;
+}
+
+void MixerAudio::Master(void* self, std::uint8_t* bytes, int count) {
+  MixerAudio& audio = *static_cast<MixerAudio*>(self);
+  const float gain = audio.suspended_ ? 0 : kHeadroom * audio.listenerVolume_;
+  audio.limiter_.Amplify(AsSamples(bytes, count), gain);
+}
+
+Mix_Chunk* MixerAudio::Load(std::string_view name) {
+  const auto found = clips_.find(name);
+  if (!open_ || found == clips_.end()) return nullptr;
+  Clip& clip = found->second;
+  if (!clip.samples) clip.samples.reset(Mix_LoadWAV(clip.file.c_str()));
+  if (clip.samples) return clip.samples.get();
+  log_.Error(fmt::format("cannot read {} ({})", clip.file.string(), SDL_GetError()));
+  clips_.erase(found);
+  return nullptr;
+}
+
+AudioOutput::Voice MixerAudio::Play(std::string_view clip, float volume, bool loop) {
+  Mix_Chunk* samples = Load(clip);
+  const auto idle = std::ranges::find(channels_, Voice{0}, &Channel::voice);
+  if (!samples || idle == channels_.end()) return 0;
+  const auto number = static_cast<int>(idle - channels_.begin());
+  Channel& channel = *idle;
+  channel.voice = ++lastVoice_;
+  channel.samples = samples;
+  channel.volume = volume;
+  channel.loop = loop;
+  channel.ended = false;
+  channel.position = 0;
+  Mix_RegisterEffect(number, Shape, nullptr, &channel);
+  if (Mix_PlayChannel(number, samples, /*loops=*/-1) != number) Free(number);
+  return channel.voice;
+}
+
+int MixerAudio::Find(Voice voice) const {
+  const auto found = std::ranges::find(channels_, voice, &Channel::voice);
+  if (voice == 0 || found == channels_.end() || found->ended) return kNoChannel;
+  return static_cast<int>(found - channels_.begin());
+}
+
+void MixerAudio::Free(int number) {
+  Mix_HaltChannel(number);
+  Mix_UnregisterAllEffects(number);
+  channels_[number].voice = 0;
+  channels_[number].samples = nullptr;
+}
+
+void MixerAudio::Stop(Voice voice) {
+  if (const int number = Find(voice); number != kNoChannel) Free(number);
+}
+
+bool MixerAudio::IsPlaying(Voice voice) const { return Find(voice) != kNoChannel; }
+
+void MixerAudio::SetVolume(Voice voice, float volume) {
+  if (const int number = Find(voice); number != kNoChannel) channels_[number].volume = volume;
+}
+
+void MixerAudio::SetLoop(Voice voice, bool loop) {
+  if (const int number = Find(voice); number != kNoChannel) channels_[number].loop = loop;
+}
+
+void MixerAudio::SetHeld(bool held) {
+  constexpr int kEveryChannel = -1;
+  if (open_) held ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
+}
+
+void MixerAudio::SetListenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.f, 1.f); }
+
+void MixerAudio::Update() {
+  for (int number = 0; number < kChannels; ++number) {
+    if (channels_[number].voice != 0 && channels_[number].ended) Free(number);
+  }
+  for (auto& [name, clip] : clips_) {
+    if (clip.isLong && clip.samples &&
+        std::ranges::count(channels_, clip.samples.get(), &Channel::samples) == 0) {
+      clip.samples.reset();
+    }
+  }
+}
