@@ -3,6 +3,21 @@
 #include "slot/reels/mt19937.h"
 
 namespace QX {
+namespace {
+
+// `below(n)` draws a number from 0 to n - 1.
+Deck Fill(const std::array<QXChoice, kReels>& tables, const auto& below) {
+  Deck deck;
+  for (int reel = 0; reel < kReels; ++reel) {
+    const QXChoice& table = tables[reel];
+    for (int row = 0; row < kRows; ++row) {
+      deck[CellOf(reel, row)] = table.Choice(below(table.ValueTotal()));
+    }
+  }
+  return deck;
+}
+
+}  // namespace
 
 int FixedWeight(SymbolType type) {
   switch (type) {
@@ -42,20 +57,12 @@ void DeckDraw::CreateChoice(std::span<const Symbol> symbols) {
 }
 
 Deck DeckDraw::GetDeck() {
-  Deck deck;
-  for (int reel = 0; reel < kReels; ++reel) {
-    const QXChoice& table = choice[reel];
-    for (int row = 0; row < kRows; ++row) {
-      deck[CellOf(reel, row)] = table.Choice(Below(table.ValueTotal()));
-    }
+  if (rngType == RNGType::MersenneTwister) {
+    return Fill(choice,
+                [&](int total) { return randomMersenneTwister->RandomRange(0, total - 1); });
   }
-  return deck;
-}
-
-int DeckDraw::Below(int total) {
-  if (rngType == RNGType::EngineRandom) return randomEngine.Range(0, total);
-  if (rngType == RNGType::RuntimeRandom) return randomRuntime.Range(0, total);
-  return randomMersenneTwister->RandomRange(0, total - 1);
+  RandomSource& random = rngType == RNGType::EngineRandom ? randomEngine : randomRuntime;
+  return Fill(choice, [&](int total) { return random.Range(0, total); });
 }
 
 }  // namespace QX

@@ -45,7 +45,6 @@ class DeckDraw {
 
  private:
   void CreateChoice(std::span<const Symbol> symbols);
-  int Below(int total);
 
   std::array<QXChoice, kReels> choice;
   RNGType rngType;

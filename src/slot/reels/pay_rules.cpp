@@ -26,6 +26,7 @@ PayRules::PayRules(std::span<const Symbol> symbols, std::span<const Line> lines)
     types_.at(index) = symbol.type;
     masks_[index] = symbol.IsWild() ? ~Mask{0} : Mask{1} << index;
     if (symbol.type == SymbolType::Normal) pays_[index] = symbol.reward;
+    if (pays_[index][0] != 0 || pays_[index][1] != 0) paysShortRuns_ |= masks_[index];
   }
   if (const int scatter = IndexOfType(symbols, SymbolType::Scatter); scatter >= 0) {
     freeSpins_ = symbols[scatter].reward;
@@ -62,18 +63,21 @@ void PayRules::SpreadColumnWilds(Deck& deck) const {
   }
 }
 
+// Most lines break within three cells and pay nothing, so that is tested first.
 void PayRules::PayLines(const Deck& deck, GameResult& result) const {
   for (int line = 0; line < result.Line; ++line) {
+    const auto& cells = lineCells_[line];
+    const auto mask = [&](int reel) { return masks_[deck[cells[reel]]]; };
+    if ((mask(0) & ((mask(1) & mask(2)) | paysShortRuns_)) == 0) continue;
     std::array<int, kReels> symbols;
-    for (int reel = 0; reel < kReels; ++reel) symbols[reel] = deck[lineCells_[line][reel]];
+    for (int reel = 0; reel < kReels; ++reel) symbols[reel] = deck[cells[reel]];
     if (const LinePay pay = Pay(symbols); pay.times != 0) {
       Record({line, pay.symbol, pay.matches, result.RealBet * pay.times}, result);
     }
   }
 }
 
-// The run lasts while some symbol fits every cell so far. Written without a branch on the cells,
-// which no processor could predict.
+// The run lasts while some symbol fits every cell so far.
 PayRules::LinePay PayRules::Pay(const std::array<int, kReels>& symbols) const {
   std::array<Mask, kReels> fits{masks_[symbols[0]]};
   int last = 0;

@@ -40,6 +40,7 @@ class PayRules {
   std::array<SymbolType, kMostSymbols> types_{};
   std::array<Mask, kMostSymbols> masks_{};
   std::array<std::array<int, kReels>, kMostSymbols + 1> pays_{};  // the last: a line of wilds
+  Mask paysShortRuns_ = 0;  // the symbols that pay for one or two
   std::array<int, kReels> freeSpins_{};
   std::vector<std::array<int, kReels>> lineCells_;
   int columnWild_ = -1;  // what a full-column wild turns into; -1 on a machine without one
