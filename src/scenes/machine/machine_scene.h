@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/scene/scene_service.h"
+#include "scenes/dialogs/dialogs.h"
+#include "scenes/kit/kit.h"
+#include "scenes/machine/reel_window.h"
+#include "slot/controller/scene_slot_game.h"
+#include "slot/hud/gate_ad_game.h"
+#include "slot/hud/timer.h"
+#include "slot/hud/win_filter.h"
+
+namespace scenes {
+
+// Adds a scene for every machine file.
+void AddMachines(SceneCatalog& catalog);
+
+// Where things are on a machine's screen.
+namespace place {
+inline constexpr Vec2 kLogo{0, 660};
+inline constexpr Vec2 kStatus{0, 258}, kStatusSize{1000, 66};  // the strip above the reels
+inline constexpr Vec2 kWin{0, -504}, kWinSize{580, 130};
+inline constexpr Vec2 kSpin{346, -778};
+// Six small buttons beside the logo, each kept for its feature.
+inline constexpr Vec2 kRewards{-466, 744}, kWheel{-466, 606}, kVideo{-466, 468};
+inline constexpr Vec2 kTournament{466, 744}, kVip{466, 606}, kSpare{466, 468};
+}  // namespace place
+
+// A machine scene while it is being built: what its pieces share.
+struct MachineScene {
+  // From back to front, all at the canvas's origin. Within a layer, later pieces lie on top.
+  struct Layers {
+    Ref<Object> logic;  // components and signals; draws nothing
+    Ref<Object> backdrop;
+    Ref<Object> header;  // logo, jackpots, side buttons
+    Ref<Object> reels;
+    Ref<Object> overReels;  // shakes with the reels
+    Ref<Object> status;
+    Ref<Object> deck;
+    Ref<Object> bonusScreens;  // over all of the machine but the top bar
+    Ref<Object> hud;
+    Ref<Object> celebration;
+    Ref<Object> popups;
+  };
+  struct Jackpots {
+    Ref<Object> plates;
+    Ref<Text> grand, major, minor;
+  };
+
+  // Components wake and start in the order in which they are added, whatever their layer.
+  template <class T>
+  Ref<T> Add(std::string name) const {
+    return ui::Group(layers.logic, std::move(name))->Add<T>();
+  }
+  // Runs once, when the components added so far have started.
+  void AtStart(std::function<void()> action) const;
+  Game& game() const { return layers.logic->game(); }
+
+  MachineFile machine;
+  Layers layers;
+  Ref<QX::SlotGame> slot;
+  Ref<QX::SceneSlotGame> controller;
+  Ref<GateAdGame> bridge;
+  Ref<QX::winFilter> levelBar;
+  Ref<Timer> timer;
+  MachineDialogs dialogs;
+
+  Ref<Object> refreshGate;  // show it after paying coins
+  Ref<Object> bonusCover;   // while it is shown no spin starts and the player cannot leave
+  Ref<Object> flyingCoins;  // replay it to send coins to the balance
+  Ref<Object> logo;
+  Jackpots jackpots;
+};
+
+// Runs each time the object becomes live.
+void WhenShown(const Ref<Object>& object, std::function<void()> action);
+// A hidden plate that covers the status strip, and the line of text that fits on it.
+Ref<Object> StatusPlate(const MachineScene& scene, std::string name, Color color);
+Ref<Text> StatusText(const Ref<Object>& plate, std::string_view text);
+// A round button with its name across the foot, for one of the places beside the logo.
+Ref<Button> SideButton(const MachineScene& scene, std::string name,
+                       const ui::RoundButtonOptions& options);
+
+}  // namespace scenes

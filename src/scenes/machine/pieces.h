@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scenes/machine/machine_scene.h"
+
+// The pieces of a machine scene; machine_scene.cpp lists them in the order of building.
+namespace scenes {
+
+void AddKitServices(MachineScene& scene);
+void AddReels(MachineScene& scene);
+void AddController(MachineScene& scene);
+void AddDialogs(MachineScene& scene);
+void AddHeader(MachineScene& scene);
+void AddReelLights(MachineScene& scene);
+void AddStatusStrip(MachineScene& scene);
+void AddWinRow(MachineScene& scene);
+void AddDeck(MachineScene& scene);
+void AddFreeSpinDressing(MachineScene& scene);
+void AddTopBar(MachineScene& scene);
+void AddLevelBar(MachineScene& scene);
+void AddCelebration(MachineScene& scene);
+void AddLowBalancePanel(MachineScene& scene);
+void AddRewards(MachineScene& scene);
+
+}  // namespace scenes

@@ -1,0 +1,107 @@
+// The parts of a machine that make it run: kit services, engine, controller and dialogs.
+
+#include "core/keys.h"
+#include "core/kit/qx_audio_manager.h"
+#include "core/kit/qx_setting.h"
+#include "scenes/machine/pieces.h"
+
+namespace scenes {
+namespace {
+
+// The controller starts and stops the soundtrack whatever the options say, so the source itself
+// keeps quiet while music is switched off.
+class Soundtrack : public AudioSource {
+ protected:
+  void OnWake() override { OnFrame(); }
+  void OnFrame() override {
+    const float wanted = QX::QXSetting::Of(game()).MusicVolume != 0 ? 1 : 0;
+    if (volume() != wanted) SetVolume(wanted);
+  }
+};
+
+void BindEngine(const Ref<QX::SceneSlotGame>& controller, const Ref<QX::SlotGame>& slot) {
+  controller->Slot = slot;
+  slot->ReelStopCallback.Add(OPERATION(controller, OnReelStop));
+  slot->SpinEndCallback.Add(OPERATION(controller, OnSpinEnd));
+  slot->SplashShowCallback.Add(OPERATION(controller, OnSplashShow));
+  slot->SplashEndCallback.Add(OPERATION(controller, OnSplashEnd));
+}
+
+void AddSignals(MachineScene& scene) {
+  QX::SceneSlotGame& controller = *scene.controller;
+  const Ref<Object>& logic = scene.layers.logic;
+  scene.refreshGate = ui::Signal(logic, "BalanceRefreshGate");
+  controller.BalanceRefreshGate = controller.mirror.PurchaseDoneGate = scene.refreshGate;
+  controller.InBonusGameGate = scene.bonusCover = ui::Signal(logic, "InBonusGameGate");
+  controller.BoosterRunnerReel = ui::Signal(logic, "BoosterRunnerReel");
+  controller.MainGateForLiveUpdate = ui::Signal(logic, "MainGateForLiveUpdate");
+  controller.GateUpdateScoreLive = ui::Signal(logic, "GateUpdateScoreLive");
+  controller.WinamountFOrLiveUpdate = ui::SignalText(logic, "SpinWin", "0");
+  controller.WildbonusIcoSet[QX::bonus_icon::kRunOver] = ui::Signal(logic, "RunOver");
+}
+
+// The controller writes these, and the bridge passes them on to the HUD.
+void AddKitLabels(MachineScene& scene) {
+  QX::SceneSlotGame& controller = *scene.controller;
+  GateAdGame& bridge = *scene.bridge;
+  const Ref<Object>& logic = scene.layers.logic;
+  bridge.TotalBetfromMain = controller.textTotalBetREM = ui::SignalText(logic, "KitTotalBet");
+  bridge.WinamountFromBackEnd = controller.textTotalWin = ui::SignalText(logic, "KitWin");
+  bridge.WinAmountfromMain = ui::SignalText(logic, "PlainWin");
+  bridge.TotalWinBalanceFrom = controller.textGold = ui::SignalText(logic, "KitBalance", "-");
+}
+
+}  // namespace
+
+void AddKitServices(MachineScene& scene) {
+  scene.Add<QX::QXSetting>("Setting");
+  const auto music = scene.Add<Soundtrack>("Music");
+  music->clip = scene.machine.theme.music;
+  music->SetLoop(true);
+  const auto audio = scene.Add<QX::QXAudioManager>("AudioManager");
+  audio->AudioSourceBGM = audio->MainSoundTrackSource = music;
+
+  // Not every road to a machine leads through the lobby, which would have written these.
+  scene.AtStart([&store = scene.game().store(), id = scene.machine.id,
+                 theme = scene.machine.themeId] {
+    store.Set(keys::kJackpotMachnId, id);
+    store.Set(keys::kGameThemeID, theme);
+    store.Set(keys::kSystemBonusGame, 1);
+  });
+}
+
+void AddReels(MachineScene& scene) {
+  scene.slot = BuildReelWindow(scene.layers.reels, scene.machine).slot;
+  scene.AtStart([slot = scene.slot] { slot->LineSet(static_cast<int>(slot->Lines.size())); });
+}
+
+void AddController(MachineScene& scene) {
+  const auto controller = scene.controller = scene.Add<QX::SceneSlotGame>("SceneSlotGame");
+  scene.bridge = scene.Add<GateAdGame>("GateAdGame");
+  BindEngine(controller, scene.slot);
+  AddSignals(scene);
+  AddKitLabels(scene);
+  scene.flyingCoins = ui::FlyingCoins(scene.layers.hud, "FlyingCoins", {0, 0}, ui::kBalanceCoin);
+  EXPOSE(controller, UpdateUI);
+  EXPOSE(controller, MainBalanceUpdateFUnc);
+  EXPOSE(controller, StopSpinButtonHideFunc);
+  EXPOSE(controller, CommonWinAnimFuncMainSpecial);
+  EXPOSE(controller, ActiveCardButtonMain);
+  EXPOSE(controller, DeactiveCardButtonMain);
+  EXPOSE(controller, EndingALlWInANimationsSlower);
+  EXPOSE(controller, testbuttonaction);
+}
+
+void AddDialogs(MachineScene& scene) {
+  scene.dialogs =
+      BuildMachineDialogs(scene.layers.popups, scene.machine,
+                          {.refreshGate = scene.refreshGate, .flyingCoins = scene.flyingCoins});
+  const MachineDialogs& dialogs = scene.dialogs;
+  dialogs.splash->SplashHideCallback.Add(OPERATION(scene.controller, OnSplashHide));
+  dialogs.cards->DoubleGameEndCallback.Add(OPERATION(scene.controller, OnDoubleGameEnd));
+  dialogs.departure->bonusSigns.push_back(scene.bonusCover);
+  scene.controller->ResultWindow = dialogs.cards->ResultWindowPack;
+  scene.controller->LoseResultWindowPack = dialogs.cards->LoseResultWindowPack;
+}
+
+}  // namespace scenes
