@@ -2,6 +2,7 @@
 
 #include "scenes/dialogs/kit_scenes.h"
 #include "scenes/kit/panels.h"
+#include "scenes/machine/machine_scene.h"
 
 namespace scenes {
 
@@ -9,6 +10,7 @@ SceneCatalog Catalog() {
   SceneCatalog catalog{.first = "Consent"};
   catalog.builders["Intro"] = BuildIntro;
   catalog.builders["Lobby"] = BuildKitLobby;
+  AddMachines(catalog);
 
   for (auto& entry : catalog.builders) {
     entry.second = [build = entry.second](const Ref<Object>& root) {

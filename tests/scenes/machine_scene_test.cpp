@@ -1,0 +1,191 @@
+#include "scenes/machine/machine_scene.h"
+
+#include "core/balance.h"
+#include "core/keys.h"
+#include "core/kit/qx_setting.h"
+#include "core/ledger.h"
+#include "core/number_text.h"
+#include "slot/reels/reel_rig.h"
+#include "support/test_game.h"
+
+namespace {
+
+using namespace QX;
+
+constexpr double kBet = 4'500, kStart = 1'000'000;
+
+// Machine "7" as the player meets it.
+class MachineTest : public TestGame {
+ protected:
+  void Enter(double coins = kStart) {
+    store.Set(keys::kCoins, coins);
+    store.Set(keys::kMusicVolume, QXSetting::kOn);
+    store.Set(keys::kSoundVolume, QXSetting::kOn);
+    scenes::AddMachines(catalog);
+    Launch(catalog.builders.at("7"));
+    Wait(1.5);
+    scene = game->Instance<SceneSlotGame>();
+    slot = scene->Slot;
+    rig = game->scenes().Find<ReelRig>();
+    hud = game->scenes().Find<GateAdGame>();
+  }
+  void PressSpin() { Tap(scenes::place::kSpin); }
+  void AwaitReels() { ASSERT_TRUE(WaitUntil([&] { return !slot->InSpin; })); }
+  void AwaitRest() {
+    ASSERT_TRUE(WaitUntil([&] { return !slot->Busy(); }, 300));
+    Wait(3);
+  }
+  void HoldSpin(double seconds) {
+    game->Post({InputEvent::Kind::Down, scenes::place::kSpin});
+    Wait(seconds);
+    game->Post({InputEvent::Kind::Up, scenes::place::kSpin});
+    Frames(2);
+  }
+  void ExpectBalance(double coins) {
+    EXPECT_EQ(store.Get(keys::kCoins), coins);
+    EXPECT_EQ(store.Get(keys::kMainBalance), coins);
+    EXPECT_EQ(hud->TotalWinBalance->text(), AmountText(coins));
+  }
+  int spins() { return game->Shared<Ledger>().spins(); }
+
+  Ref<SceneSlotGame> scene;
+  Ref<SlotGame> slot;
+  Ref<ReelRig> rig;
+  Ref<GateAdGame> hud;
+};
+
+TEST_F(MachineTest, ASpinIsChargedAtOnceAndPaymentsMadeMeanwhileSurvive) {
+  Enter();
+  balance::Pay(*game, 7, "before, with no refresh");
+  rig->ForceLineWin();
+  PressSpin();
+  EXPECT_EQ(store.Get(keys::kCoins), kStart + 7 - kBet);
+  balance::Pay(*game, 100, "while the reels turn");
+  AwaitRest();
+  const double win = slot->gameResult.SpinWin;
+  ASSERT_GT(win, 0);
+  ExpectBalance(kStart + 107 - kBet + win);
+  EXPECT_EQ(hud->WinAmountBetonBoard->text(), AmountText(win));
+  EXPECT_TRUE(IsShown(scene->btnDouble));
+}
+
+TEST_F(MachineTest, QuittingInTheMiddleOfTheCountLeavesTheTrueBalance) {
+  Enter();
+  rig->ForceLineWin();
+  PressSpin();
+  AwaitReels();
+  Frames(5);
+  const double coins = kStart - kBet + slot->gameResult.SpinWin;
+  game.reset();
+  EXPECT_EQ(store.Get(keys::kCoins), coins);
+  EXPECT_EQ(store.Get(keys::kMainBalance), coins);
+}
+
+TEST_F(MachineTest, FreeSpinsPlayThemselvesOnTheLastCoinsAndEachWinCountsOnce) {
+  Enter(kBet);
+  scene->record.bonusRewardCount = 2;
+  rig->ForceFreeSpins();
+  rig->ForceLineWin();
+  rig->ForceLineWin();
+  for (int spin = 0; spin < 50; ++spin) rig->ForceLoss();
+  PressSpin();
+  AwaitRest();
+  const double total = slot->gameResult.GameWin;
+  EXPECT_EQ(spins(), 1 + slot->gameResult.FreeSpinTotalCount);
+  EXPECT_EQ(store.Get(keys::kLeaderbordmainValue), total / 2);
+  ExpectBalance(2 * total);
+  EXPECT_FALSE(IsShown(scene->board.FreeSpinBackground));
+  EXPECT_TRUE(scene->btnSpin->interactable);
+}
+
+TEST_F(MachineTest, APressThatStartsNoSpinUsesNothingUp) {
+  Enter(kBet - 1);
+  Show(scene->InBonusGameGate);
+  PressSpin();
+  EXPECT_FALSE(IsShown(scene->MoreCoinsNeedPanel));
+  Hide(scene->InBonusGameGate);
+  PressSpin();
+  EXPECT_TRUE(IsShown(scene->MoreCoinsNeedPanel));
+  EXPECT_FALSE(IsShown(scene->StopSpinButton));
+  EXPECT_EQ(spins(), 0);
+  EXPECT_EQ(store.Get(keys::kLevelUpBarValue), 0);
+  ExpectBalance(kBet - 1);
+  scene->CloseNeedMoreCOinsPanel();
+  EXPECT_TRUE(scene->btnSpin->interactable);
+}
+
+TEST_F(MachineTest, OnlyAPressHeldForASecondStartsAutoSpin) {
+  Enter();
+  int own = 0;
+  scene->ownSpinAccepted.Add(Listener(scene, [&own] { ++own; }));
+  for (int spin = 0; spin < 20; ++spin) rig->ForceLoss();
+  HoldSpin(0.9);
+  Wait(0.6);
+  Tap({0, 600});  // while the reels stop
+  AwaitRest();
+  EXPECT_EQ(spins(), 1);
+  HoldSpin(1.1);
+  EXPECT_TRUE(WaitUntil([&] { return spins() == 4; }));
+  EXPECT_EQ(own, 1);
+  EXPECT_EQ(store.Get(keys::kLevelUpBarValue), 400);
+}
+
+TEST_F(MachineTest, TheCelebrationEndsOnTheExactAmountAtTheStageThatItEarned) {
+  Enter();
+  slot->TotalBet = 25;
+  const auto& parts = scene->WInCommenPackAnimSet;
+  for (const double win : {99.0, 120.0, 125.0}) {
+    scene->celebration.Reset();
+    scene->celebration.OnWin(win, 0);
+    Wait(1.5);
+    EXPECT_EQ(IsShown(parts[win_anim::kBanner]), win >= 100);
+    EXPECT_EQ(IsShown(parts[win_anim::kMega]), win == 120);
+    EXPECT_EQ(IsShown(parts[win_anim::kEpic]), win == 125);
+    EXPECT_EQ(scene->celebration.GlobalWintext->text(), win >= 100 ? AmountText(win) : "");
+    Wait(3);
+    EXPECT_FALSE(IsShown(parts[win_anim::kBanner]));
+  }
+}
+
+TEST_F(MachineTest, ASpinCutsALongCelebrationShortAndTheMusicReturns) {
+  Enter();
+  const auto plays = [&](std::string_view clip) {
+    return std::ranges::any_of(audio.playing, [&](auto& voice) { return voice.second == clip; });
+  };
+  scene->celebration.OnWin(90'000'000, 0);
+  Wait(2);
+  EXPECT_FALSE(plays("music/machine-7"));
+  PressSpin();
+  EXPECT_TRUE(slot->InSpin);
+  EXPECT_FALSE(IsShown(scene->WInCommenPackAnimSet[win_anim::kBanner]));
+  EXPECT_FALSE(plays("kit/count-loop"));
+  EXPECT_TRUE(plays("music/machine-7"));
+}
+
+TEST_F(MachineTest, TheJackpotTierFollowsTheTotalBet) {
+  Enter();
+  EXPECT_EQ(store.Get(keys::kGrandWInP), 890'500);
+  scene->OnButtonBetMInse();
+  EXPECT_EQ(store.Get(keys::kGrandWInP), 342'600'000);
+  scene->OnButtonLinesDecs();  // a bet of no tier
+  Frames(1);
+  EXPECT_EQ(store.Get(keys::kMinorWinP), 5'350'000);
+  EXPECT_EQ(hud->TotalBetonBoard->text(), "2,240,000");
+}
+
+TEST_F(MachineTest, TheStepThatFillsTheBarRaisesTheLevel) {
+  store.Set(keys::kLevel, 3);
+  store.Set(keys::kLevelUpBarValue, 4'800);
+  Enter();
+  const auto bar = game->scenes().Find<winFilter>();
+  bar->LevelUpProgressFUnc();
+  EXPECT_FALSE(IsShown(bar->levelUpPanel));
+  bar->LevelUpProgressFUnc();
+  EXPECT_TRUE(IsShown(bar->levelUpPanel));
+  Wait(5);
+  EXPECT_EQ(hud->LevelNumberNow->text(), "4");
+  EXPECT_EQ(store.Get(keys::kLevelUpBarValue), 100);
+  EXPECT_FALSE(IsShown(bar->levelUpPanel));
+}
+
+}  // namespace
