@@ -30,7 +30,9 @@ class MachineTest : public TestGame {
     hud = game->scenes().Find<GateAdGame>();
   }
   void PressSpin() { Tap(scenes::place::kSpin); }
-  void AwaitReels() { ASSERT_TRUE(WaitUntil([&] { return !slot->InSpin; })); }
+  void AwaitReels() {
+    ASSERT_TRUE(WaitUntil([&] { return !slot->InSpin; }));
+  }
   void AwaitRest() {
     ASSERT_TRUE(WaitUntil([&] { return !slot->Busy(); }, 300));
     Wait(3);

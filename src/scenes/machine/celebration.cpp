@@ -10,14 +10,16 @@ using namespace QX::win_anim;
 constexpr Vec2 kHeadlineAt{0, 130};
 constexpr float kLinger = 2.2f, kLeave = 0.35f;  // seconds, once the count has ended
 
-void AddBannerStates(const Ref<Object>& banner, const Ref<Object>& card, const Ref<Object>& amount) {
+void AddBannerStates(const Ref<Object>& banner, const Ref<Object>& card,
+                     const Ref<Object>& amount) {
   const Ref<Animator> animator = banner->Add<Animator>();
   animator->AddState({.name = "Counting"});
   animator->AddState({.name = "SecBase", .tracks = {{amount, motion::Pulse(0.07f, 0.4f)}}});
   animator->AddState(
       {.name = "EndAnim",
        .motion = motion::After(kLinger, motion::FadeOut(kLeave)),
-       .tracks = {{amount, motion::Keyframes({{0, {}}, {0.15f, {.scale = Vec2{1.2f}}}, {0.4f, {}}})},
+       .tracks = {{amount,
+                   motion::Keyframes({{0, {}}, {0.15f, {.scale = Vec2{1.2f}}}, {0.4f, {}}})},
                   {card, motion::After(kLinger, motion::PopOut(kLeave))}},
        .length = kLinger + kLeave});
   animator->WhenFlag("SecBase", true, "SecBase");
@@ -66,7 +68,8 @@ void AddCard(const MachineScene& scene, const Ref<Object>& banner) {
           motion::Bob(14, 0.9f));
   const Ref<Object> amount = ui::Plate(card, "Amount", {{0, -110}, {880, 200}, ui::kWell, 70, 12});
   ui::Bulbs(amount, {0, 0}, {868, 188}, 64, 4);
-  scene.controller->celebration.GlobalWintext = ui::Label(amount, "", {{0, 2}, {770, 0}, ui::Gold(140)});
+  scene.controller->celebration.GlobalWintext =
+      ui::Label(amount, "", {{0, 2}, {770, 0}, ui::Gold(140)});
   parts[kCountDressing] = ui::Sparkles(amount, {0, 0}, {880, 240}, 16);
   parts[kHeadline] = Stage(card, "BIG WIN", ui::kBlue, 1.3f);
   parts[kMega] = Stage(card, "MEGA WIN", ui::kViolet, 1.48f);

@@ -137,9 +137,9 @@ void AddDoubleButton(const MachineScene& scene) {
 void AddWinRow(MachineScene& scene) {
   AddWinMeter(scene);
   AddDoubleButton(scene);
-  scene.timer = BuildTimeBonus(scene.layers.deck, {-414, place::kWin.y}, scene.machine,
-                               {.refreshGate = scene.refreshGate, .flyingCoins = scene.flyingCoins});
+  scene.timer = BuildTimeBonus(scene.layers.deck, {-414, place::kWin.y}, scene.refreshGate);
   scene.bridge->passingTimeCurrent = scene.timer->text;
+  scene.controller->spinAccepted.Add(OPERATION(scene.timer, TutorialAssetsFuncCLose));
 }
 
 void AddDeck(MachineScene& scene) {

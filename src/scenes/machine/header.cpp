@@ -13,7 +13,8 @@ Ref<Text> JackpotPlate(const Ref<Object>& parent, const std::string& name, int a
                        const ui::PlateOptions& look) {
   const Vec2 size = look.size;
   const Color edge = Mix(look.color, kBlack, 0.75f);
-  const Ref<Object> plate = ui::Plate(parent, name, {look.at, size, look.color, ui::kRound, 6, true});
+  const Ref<Object> plate =
+      ui::Plate(parent, name, {look.at, size, look.color, ui::kRound, 6, true});
   ui::Label(plate, name,
             {{-size.x * 0.32f, 1}, {size.x * 0.25f, 0}, ui::Heading(size.y * 0.43f, edge)});
   return ui::Label(plate, AmountText(amount),
@@ -35,11 +36,12 @@ void AddJackpots(MachineScene& scene) {
 Ref<Object> PrizeSet(const Ref<Object>& plate, std::string name, const QX::JackpotPrizes& prizes) {
   const Ref<Object> set = ui::HiddenGroup(plate, std::move(name), {74, 0});
   Animate(set, motion::PopIn(0.25f));
-  ui::Label(set,
-            fmt::format("<color=#ff8a96>{}</color>   <color=#dcb0ff>{}</color>   "
-                        "<color=#8fd0ff>{}</color>",
-                        AmountText(prizes.grand), AmountText(prizes.major), AmountText(prizes.minor)),
-            {.box = {540, 0}, .style = ui::Heading(34)});
+  ui::Label(
+      set,
+      fmt::format("<color=#ff8a96>{}</color>   <color=#dcb0ff>{}</color>   "
+                  "<color=#8fd0ff>{}</color>",
+                  AmountText(prizes.grand), AmountText(prizes.major), AmountText(prizes.minor)),
+      {.box = {540, 0}, .style = ui::Heading(34)});
   return set;
 }
 

@@ -66,7 +66,6 @@ struct MachineScene {
 
   Ref<Object> refreshGate;  // show it after paying coins
   Ref<Object> bonusCover;   // while it is shown no spin starts and the player cannot leave
-  Ref<Object> flyingCoins;  // replay it to send coins to the balance
   Ref<Object> logo;
   Jackpots jackpots;
 };

@@ -1,7 +1,7 @@
 // The machine's own panels: level-up, low balance and rewards.
 
-#include "core/vip_tiers.h"
 #include "core/keys.h"
+#include "core/vip_tiers.h"
 #include "scenes/machine/pieces.h"
 
 namespace scenes {
@@ -17,7 +17,8 @@ void AddLevelUpPanel(const MachineScene& scene) {
   const Vec2 star{-230, -30};
   ui::Rays(dialog.body, {star, 460});
   Animate(ui::Picture(dialog.body, "ui/star", {.at = star, .size = 290}), motion::Sway(5, 1.4f));
-  bar->LevelTextLevelUp = ui::Label(dialog.body, "", {star - Vec2{0, 8}, {140, 0}, ui::Heading(104)});
+  bar->LevelTextLevelUp =
+      ui::Label(dialog.body, "", {star - Vec2{0, 8}, {140, 0}, ui::Heading(104)});
   ui::StarBurst(dialog.body, star);
   ui::Label(dialog.body, "You have reached a new level", {{170, 56}, {460, 110}, ui::Body(40)});
   const auto close = OPERATION(bar, CloseLevelUpPanel);
@@ -47,7 +48,8 @@ Ref<Popup> GiftOpening(const MachineScene& scene) {
   return popup;
 }
 
-Ref<Text> RewardRow(const Ref<Object>& body, float y, std::string_view icon, std::string_view what) {
+Ref<Text> RewardRow(const Ref<Object>& body, float y, std::string_view icon,
+                    std::string_view what) {
   const Ref<Object> row = ui::Plate(body, "Reward", {.at = {0, y}, .size = {800, 180}});
   ui::Picture(row, icon, {.at = {-300, 0}, .size = 136});
   ui::Label(row, what, {{80, 48}, {560, 0}, ui::Caption(34)});
@@ -66,7 +68,8 @@ Ref<Object> RewardsPanel(const MachineScene& scene) {
   });
   bridge->LevelUpBonusAmountText = RewardRow(dialog.body, 130, "ui/alarm-clock", "EACH TIME BONUS");
   bridge->BonusAmountText = RewardRow(dialog.body, -80, "ui/money-bag", "FOUR OF THEM MAKE");
-  ui::Label(dialog.body, "Collect it below the reels whenever the clock has run down. Every VIP tier pays more.",
+  ui::Label(dialog.body,
+            "Collect it below the reels whenever the clock has run down. Every VIP tier pays more.",
             {{0, -290}, {780, 170}, ui::Body(40, ui::kLilac)});
   ui::CloseWith(dialog, OPERATION(bridge, RewarsPanelClose));
   return dialog.root;
@@ -90,11 +93,16 @@ void AddLowBalancePanel(MachineScene& scene) {
   const auto dialog =
       ui::Dialog(scene.layers.popups, "MoreCoinsNeeded",
                  {.size = {900, 600}, .title = "NEED MORE COINS?", .icon = "ui/money-bag"});
-  ui::Label(dialog.body, "This bet is more than you have. Lower it, or fetch free coins from the shop.",
+  ui::Label(dialog.body,
+            "This bet is more than you have. Lower it, or fetch free coins from the shop.",
             {{0, 70}, {760, 220}, ui::Body(46)});
   const auto close = OPERATION(controller, CloseNeedMoreCOinsPanel);
   ui::PushButton(dialog.body, "Shop",
-                 {.at = {0, -160}, .size = {520, 140}, .label = "FREE COINS", .icon = "ui/coin", .beckons = true})
+                 {.at = {0, -160},
+                  .size = {520, 140},
+                  .label = "FREE COINS",
+                  .icon = "ui/coin",
+                  .beckons = true})
       ->OnPress(close, OPERATION(controller, OnButtonShop));
   ui::CloseWith(dialog, close);
   controller->MoreCoinsNeedPanel = dialog.root;

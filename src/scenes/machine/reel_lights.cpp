@@ -30,7 +30,8 @@ void LightReel(const MachineScene& scene, int reel) {
   const Ref<Object> sweep = OverReel(scene, "Sweep", reel);
   const float delay = 0.04f * static_cast<float>(reel);
   ColumnGlow(sweep, scene.machine.theme.glow.WithAlpha(0.4f));
-  Animate(sweep, motion::Keyframes({{delay, {.alpha = 0}}, {delay + 0.1f, {}}, {0.5f, {.alpha = 0}}}));
+  Animate(sweep,
+          motion::Keyframes({{delay, {.alpha = 0}}, {delay + 0.1f, {}}, {0.5f, {.alpha = 0}}}));
   controller.WInCommenPackAnimSet[win_anim::kReelSweeps + reel] = sweep;
 
   const Ref<Object> landed = OverReel(scene, "BonusLanded", reel);

@@ -45,8 +45,8 @@ Ref<Text> StatusText(const Ref<Object>& plate, std::string_view text) {
 
 void AddStatusStrip(MachineScene& scene) {
   QX::StatusBoard& board = scene.controller->board;
-  const Ref<Object> strip = ui::Plate(scene.layers.status, "Strip",
-                                      {place::kStatus, place::kStatusSize, ui::kWell, ui::kRound, 4});
+  const Ref<Object> strip = ui::Plate(
+      scene.layers.status, "Strip", {place::kStatus, place::kStatusSize, ui::kWell, ui::kRound, 4});
   board.BoardLightSpinningSingle = Arrows(strip, "RestingLights", ui::kGold, 1.8f);
   board.BoardLightSpinningDouble = Arrows(strip, "SpinningLights", Rgb(0x7dff6a), 0.5f);
   board.ReadyTextArrows = Saying(strip, "Ready", "PRESS SPIN TO PLAY");

@@ -4,6 +4,9 @@
 #include "core/kit/qx_audio_manager.h"
 #include "core/kit/qx_setting.h"
 #include "scenes/machine/pieces.h"
+#include "slot/dialogs/departure.h"
+#include "slot/dialogs/uisg_splash.h"
+#include "slot/double_up/ui_double_game.h"
 
 namespace scenes {
 namespace {
@@ -62,12 +65,12 @@ void AddKitServices(MachineScene& scene) {
   audio->AudioSourceBGM = audio->MainSoundTrackSource = music;
 
   // Not every road to a machine leads through the lobby, which would have written these.
-  scene.AtStart([&store = scene.game().store(), id = scene.machine.id,
-                 theme = scene.machine.themeId] {
-    store.Set(keys::kJackpotMachnId, id);
-    store.Set(keys::kGameThemeID, theme);
-    store.Set(keys::kSystemBonusGame, 1);
-  });
+  scene.AtStart(
+      [&store = scene.game().store(), id = scene.machine.id, theme = scene.machine.themeId] {
+        store.Set(keys::kJackpotMachnId, id);
+        store.Set(keys::kGameThemeID, theme);
+        store.Set(keys::kSystemBonusGame, 1);
+      });
 }
 
 void AddReels(MachineScene& scene) {
@@ -81,7 +84,6 @@ void AddController(MachineScene& scene) {
   BindEngine(controller, scene.slot);
   AddSignals(scene);
   AddKitLabels(scene);
-  scene.flyingCoins = ui::FlyingCoins(scene.layers.hud, "FlyingCoins", {0, 0}, ui::kBalanceCoin);
   EXPOSE(controller, UpdateUI);
   EXPOSE(controller, MainBalanceUpdateFUnc);
   EXPOSE(controller, StopSpinButtonHideFunc);
@@ -93,9 +95,7 @@ void AddController(MachineScene& scene) {
 }
 
 void AddDialogs(MachineScene& scene) {
-  scene.dialogs =
-      BuildMachineDialogs(scene.layers.popups, scene.machine,
-                          {.refreshGate = scene.refreshGate, .flyingCoins = scene.flyingCoins});
+  scene.dialogs = BuildMachineDialogs(scene.layers.popups, scene.machine, scene.refreshGate);
   const MachineDialogs& dialogs = scene.dialogs;
   dialogs.splash->SplashHideCallback.Add(OPERATION(scene.controller, OnSplashHide));
   dialogs.cards->DoubleGameEndCallback.Add(OPERATION(scene.controller, OnDoubleGameEnd));

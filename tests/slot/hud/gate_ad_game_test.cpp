@@ -32,8 +32,12 @@ class GateAdGameTest : public TestGame {
 };
 
 TEST_F(GateAdGameTest, ShowsTheTrueBetAndWin) {
-  for (const auto& amount : {std::pair{"0.9", "0.9"}, {"0", "0"}, {"", "0"}, {"4500", "4,500"},
-                             {"9000000000", "9,000,000,000"}, {"junk", "9,000,000,000"}}) {
+  for (const auto& amount : {std::pair{"0.9", "0.9"},
+                             {"0", "0"},
+                             {"", "0"},
+                             {"4500", "4,500"},
+                             {"9000000000", "9,000,000,000"},
+                             {"junk", "9,000,000,000"}}) {
     hud->TotalBetfromMain->SetText(amount.first);
     hud->WinAmountfromMain->SetText(amount.first);
     Frames(1);
@@ -43,8 +47,12 @@ TEST_F(GateAdGameTest, ShowsTheTrueBetAndWin) {
 }
 
 TEST_F(GateAdGameTest, ShowsThePanelBetweenItsCountdownMarks) {
-  for (const auto& tick : {std::pair{"26:40", false}, {"25:40", true}, {"25:29", true},
-                           {"25:28", false}, {"11:40", false}, {"1:40", true}}) {
+  for (const auto& tick : {std::pair{"26:40", false},
+                           {"25:40", true},
+                           {"25:29", true},
+                           {"25:28", false},
+                           {"11:40", false},
+                           {"1:40", true}}) {
     hud->passingTimeCurrent->SetText(tick.first);
     Frames(1);
     EXPECT_EQ(IsShown(hud->passingPanel), tick.second) << tick.first;
