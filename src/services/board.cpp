@@ -1,0 +1,72 @@
+#include "services/board.h"
+
+#include <algorithm>
+
+namespace services {
+namespace {
+
+constexpr std::int64_t kHighestSum = (std::int64_t{1} << 53) - 1;  // exact in any JSON reader
+
+bool RanksHigher(const Board::Standing& a, const Board::Standing& b) {
+  return a.value != b.value ? a.value > b.value : a.reached < b.reached;
+}
+
+auto PlaceOf(Board::Ranking& ranking, const Board::Standing& standing) {
+  return std::ranges::lower_bound(ranking, standing, RanksHigher);
+}
+
+void Replace(Board::Ranking& ranking, const std::optional<Board::Standing>& before,
+             const Board::Standing& after) {
+  if (before) {
+    const auto place = PlaceOf(ranking, *before);
+    if (place != ranking.end() && place->player == after.player) ranking.erase(place);
+  }
+  ranking.insert(PlaceOf(ranking, after), after);
+}
+
+}  // namespace
+
+Board::Board(Database& database, std::string name, Keeps keeps)
+    : database_(database), name_(std::move(name)), keeps_(keeps) {
+  const auto rows = database_.Query(
+      "SELECT value, reached, player, player IN (SELECT player FROM accounts) FROM statistics"
+      " WHERE name = ? ORDER BY value DESC, reached",
+      name_);
+  while (rows->executeStep()) {
+    const Standing standing{rows->getColumn(0).getInt64(), rows->getColumn(1).getInt64(),
+                            rows->getColumn(2).getInt64()};
+    everyone_.push_back(standing);
+    if (rows->getColumn(3).getInt() != 0) members_.push_back(standing);
+    latest_ = std::max(latest_, standing.reached);
+  }
+}
+
+std::optional<Board::Standing> Board::StandingOf(PlayerKey player) {
+  const auto row = database_.Query(
+      "SELECT value, reached FROM statistics WHERE name = ? AND player = ?", name_, player);
+  if (!row->executeStep()) return std::nullopt;
+  return Standing{row->getColumn(0).getInt64(), row->getColumn(1).getInt64(), player};
+}
+
+std::optional<int> Board::PositionOf(PlayerKey player) {
+  const auto standing = StandingOf(player);
+  if (!standing) return std::nullopt;
+  return static_cast<int>(PlaceOf(everyone_, *standing) - everyone_.begin());
+}
+
+void Board::Submit(PlayerKey player, std::int64_t value, bool isMember) {
+  const auto before = StandingOf(player);
+  if (before && keeps_ == Keeps::Sum) value = std::min(before->value + value, kHighestSum);
+  if (before && before->value == value) return;
+  const Standing after{value, ++latest_, player};
+  database_.Execute("REPLACE INTO statistics(name, player, value, reached) VALUES(?, ?, ?, ?)",
+                    name_, player, after.value, after.reached);
+  Replace(everyone_, before, after);
+  if (isMember) Replace(members_, before, after);
+}
+
+void Board::Admit(PlayerKey player) {
+  if (const auto standing = StandingOf(player)) Replace(members_, standing, *standing);
+}
+
+}  // namespace services

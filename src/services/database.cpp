@@ -1,0 +1,55 @@
+#include "services/database.h"
+
+#include <fmt/format.h>
+
+#include "services/service.h"
+
+namespace services {
+namespace {
+
+constexpr const char* kSchema = R"(
+  PRAGMA locking_mode = EXCLUSIVE;  -- the rankings in memory must not fall behind the file
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  BEGIN IMMEDIATE;
+  CREATE TABLE IF NOT EXISTS players(
+    key INTEGER PRIMARY KEY,
+    id TEXT NOT NULL,
+    device_hash TEXT NOT NULL UNIQUE,
+    display_name TEXT NOT NULL DEFAULT '');
+  CREATE TABLE IF NOT EXISTS accounts(
+    player INTEGER PRIMARY KEY REFERENCES players,
+    id TEXT NOT NULL UNIQUE,
+    name TEXT NOT NULL UNIQUE COLLATE NOCASE);
+  CREATE TABLE IF NOT EXISTS tokens(
+    serial INTEGER PRIMARY KEY,
+    hash TEXT NOT NULL UNIQUE,
+    kind INTEGER NOT NULL,
+    player INTEGER NOT NULL REFERENCES players);
+  CREATE INDEX IF NOT EXISTS tokens_by_player ON tokens(player, kind);
+  CREATE TABLE IF NOT EXISTS statistics(
+    name TEXT NOT NULL,
+    player INTEGER NOT NULL REFERENCES players,
+    value INTEGER NOT NULL,
+    reached INTEGER NOT NULL,
+    PRIMARY KEY(name, player)) WITHOUT ROWID;
+  COMMIT;
+)";
+
+SQLite::Database Open(const std::filesystem::path& folder) {
+  const std::string file = folder.empty() ? ":memory:" : (folder / "service.sqlite").string();
+  try {
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    SQLite::Database connection{file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
+    connection.exec(kSchema);
+    return connection;
+  } catch (const std::exception& error) {
+    throw ServiceError(fmt::format("The service cannot use {}: {}", file, error.what()));
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& folder) : connection_(Open(folder)) {}
+
+}  // namespace services

@@ -1,0 +1,117 @@
+#include "services/players.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "services/refusal.h"
+#include "services/secrets.h"
+
+namespace services {
+namespace {
+
+constexpr PlayerKey kMostPlayers = 1'000'000;
+constexpr int kTokensKept = 8;  // of each kind, for each player
+constexpr std::size_t kTokenBytes = 32, kIdBytes = 8;
+
+std::optional<PlayerKey> KeyFrom(const Database::Statement& query) {
+  if (!query->executeStep()) return std::nullopt;
+  return query->getColumn(0).getInt64();
+}
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
+
+// Latin letters, accented ones included, digits and a little punctuation: nothing that could be
+// markup or invisible. The text is known to be UTF-8.
+bool IsNameByte(unsigned char byte) {
+  if (byte >= 0x80) return IsContinuation(byte) || (byte >= 0xc3 && byte <= 0xc5);
+  return std::isalnum(byte) || std::string_view{" -_.'"}.find(static_cast<char>(byte)) != std::string_view::npos;
+}
+
+void CheckName(std::string name) {
+  const auto length = std::ssize(name) - std::ranges::count_if(name, IsContinuation);
+  if (length < 2 || length > 16) throw Refusal(Status::Malformed, "Use 2 to 16 characters.");
+  if (!std::ranges::all_of(name, IsNameByte) || name.starts_with(' ') || name.ends_with(' ')) {
+    throw Refusal(Status::Malformed, "Use letters and digits.");
+  }
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name.starts_with("guest") || name == "you") {
+    throw Refusal(Status::Taken, "That name is reserved.");
+  }
+}
+
+}  // namespace
+
+PlayerKey Players::OfDevice(const std::string& deviceId, bool create) {
+  const std::string hash = HashOf(deviceId);
+  if (auto known = KeyFrom(database_.Query("SELECT key FROM players WHERE device_hash = ?", hash))) {
+    return *known;
+  }
+  if (!create) throw Refusal(Status::NotFound, "There is no such player.");
+  const PlayerKey key = KeyFrom(database_.Query("SELECT max(key) FROM players")).value_or(0) + 1;
+  if (key > kMostPlayers) throw Refusal(Status::Full, "The service has no room for more players.");
+  database_.Execute("INSERT INTO players(key, id, device_hash) VALUES(?, ?, ?)", key,
+                    RandomHex(random_, kIdBytes), hash);
+  return key;
+}
+
+PlayerKey Players::OfToken(const std::string& token, TokenKind kind) {
+  const auto player = KeyFrom(database_.Query(
+      "SELECT player FROM tokens WHERE hash = ? AND kind = ?", HashOf(token), static_cast<int>(kind)));
+  if (!player) throw Refusal(Status::NotLoggedIn, "Log in first.");
+  return *player;
+}
+
+PlayerKey Players::OfAccount(const std::string& accountId) {
+  const auto player = KeyFrom(database_.Query("SELECT player FROM accounts WHERE id = ?", accountId));
+  if (!player) throw Refusal(Status::NotFound, "There is no such account.");
+  return *player;
+}
+
+Profile Players::ProfileOf(PlayerKey player) {
+  const auto row = database_.Query(
+      "SELECT players.id, display_name, accounts.id, name FROM players"
+      " LEFT JOIN accounts ON player = key WHERE key = ?",
+      player);
+  row->executeStep();
+  Profile profile{row->getColumn(0).getString(), row->getColumn(1).getString(),
+                  row->getColumn(2).getString(), row->getColumn(3).getString()};
+  const int number = std::stoi(profile.id.substr(0, 6), nullptr, 16);
+  if (profile.name.empty()) profile.name = "Guest " + std::to_string(1000 + number % 9000);
+  profile.picture = number;
+  return profile;
+}
+
+std::string Players::IssueToken(PlayerKey player, TokenKind kind) {
+  std::string token = RandomHex(random_, kTokenBytes);
+  database_.Execute("INSERT INTO tokens(hash, kind, player) VALUES(?, ?, ?)", HashOf(token),
+                    static_cast<int>(kind), player);
+  database_.Execute(
+      "DELETE FROM tokens WHERE serial IN (SELECT serial FROM tokens WHERE player = ? AND kind = ?"
+      " ORDER BY serial DESC LIMIT -1 OFFSET ?)",
+      player, static_cast<int>(kind), kTokensKept);
+  return token;
+}
+
+void Players::RevokeToken(const std::string& token) {
+  database_.Execute("DELETE FROM tokens WHERE hash = ?", HashOf(token));
+}
+
+void Players::NameAccount(PlayerKey player, const std::string& name) {
+  CheckName(name);
+  const auto holder = KeyFrom(database_.Query("SELECT player FROM accounts WHERE name = ?", name));
+  if (holder && *holder != player) throw Refusal(Status::Taken, "That name is taken.");
+  database_.Execute(
+      "INSERT INTO accounts(player, id, name) VALUES(?, ?, ?)"
+      " ON CONFLICT(player) DO UPDATE SET name = excluded.name",
+      player, RandomHex(random_, kIdBytes), name);
+}
+
+void Players::SetDisplayName(PlayerKey player, const std::string& displayName) {
+  // Boards look a row's name and picture up by it, so any other would be an impersonation.
+  if (displayName != ProfileOf(player).accountId) {
+    throw Refusal(Status::Forbidden, "The display name must be the player's own account id.");
+  }
+  database_.Execute("UPDATE players SET display_name = ? WHERE key = ?", displayName, player);
+}
+
+}  // namespace services

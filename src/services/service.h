@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "platform/clock.h"
+
+// The game's web service; docs/protocol.md describes what it speaks.
+namespace services {
+
+struct Request {
+  std::string method;  // "GET" or "POST"
+  std::string path;
+  std::string body;
+  std::string token;  // the bearer token, if any
+};
+
+struct Response {
+  int status = 200;
+  std::string body;
+  std::string contentType = "application/json";
+};
+
+// The service cannot start; the message names the file or the address at fault.
+class ServiceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+using RandomBytes = std::function<void(std::span<std::uint8_t>)>;
+void SecureRandomBytes(std::span<std::uint8_t> bytes);
+// Guessable, so only for runs that must repeat.
+RandomBytes SeededRandomBytes(std::uint64_t seed);
+
+struct ServiceOptions {
+  std::filesystem::path folder;  // of the database; left empty, nothing is kept
+  int gate = 112;                // the game's current version, which is also the gift gate
+  RandomBytes randomBytes = SecureRandomBytes;
+};
+
+class Api;
+
+// Answers requests, whatever carries them.
+class Service {
+ public:
+  static constexpr std::size_t kLargestBody = 4096;  // bytes
+
+  Service(const Clock& clock, ServiceOptions options);
+  ~Service();
+
+  // Never throws. Any number of threads may call it.
+  Response Handle(const Request& request);
+
+ private:
+  const Clock& clock_;
+  int gate_;
+  std::mutex apiInUse_;
+  std::unique_ptr<Api> api_;
+};
+
+}  // namespace services

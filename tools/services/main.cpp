@@ -1,0 +1,64 @@
+// The web service on its own, for games on several machines to share.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <csignal>
+
+#include "host/system/system_clock.h"
+#include "services/server.h"
+
+namespace {
+
+struct Endpoint {
+  std::string address;
+  int port = 0;
+};
+
+// "ADDRESS:PORT"; without an address, loopback.
+Endpoint ParseEndpoint(const std::string& text) {
+  const std::size_t colon = text.rfind(':');
+  const std::string address = colon == text.npos ? "" : text.substr(0, colon);
+  const char* end = text.data() + text.size();
+  std::uint16_t port = 0;
+  const auto read = std::from_chars(text.data() + (colon + 1), end, port);
+  if (read.ec != std::errc{} || read.ptr != end) {
+    throw services::ServiceError(fmt::format("--listen takes ADDRESS:PORT, not \"{}\"", text));
+  }
+  return {address.empty() ? "127.0.0.1" : address, port};
+}
+
+void Serve(const Endpoint& endpoint, const services::ServiceOptions& options) {
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);  // before any thread starts, so that all inherit it
+
+  const SystemClock clock;
+  services::Service service{clock, options};
+  const services::Server server{service, endpoint.address, endpoint.port};
+  fmt::print("Listening on {}\n", server.url());
+  std::fflush(stdout);
+  int received = 0;
+  sigwait(&stops, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  std::string listen = "127.0.0.1:8470", folder;
+  services::ServiceOptions options;
+  CLI::App app{"Orvik Zevor's web service: logins, statistics and leaderboards"};
+  app.add_option("--listen", listen, "ADDRESS:PORT; port 0 takes a free one")->capture_default_str();
+  app.add_option("--data", folder, "Folder of the database; without it nothing is kept");
+  app.add_option("--gate", options.gate, "The version that games are told is current")
+      ->capture_default_str();
+  CLI11_PARSE(app, argc, argv);
+  options.folder = folder;
+  Serve(ParseEndpoint(listen), options);
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}
