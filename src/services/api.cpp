@@ -38,7 +38,8 @@ int IntField(const Json& body, const char* field, int lowest, int highest) {
 }
 
 void CheckTitle(const Json& body) {
-  if (TextField(body, "title") != kTitle) throw Refusal(Status::NotFound, "There is no such title.");
+  if (TextField(body, "title") != kTitle)
+    throw Refusal(Status::NotFound, "There is no such title.");
 }
 
 }  // namespace

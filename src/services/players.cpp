@@ -24,7 +24,8 @@ bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
 // markup or invisible. The text is known to be UTF-8.
 bool IsNameByte(unsigned char byte) {
   if (byte >= 0x80) return IsContinuation(byte) || (byte >= 0xc3 && byte <= 0xc5);
-  return std::isalnum(byte) || std::string_view{" -_.'"}.find(static_cast<char>(byte)) != std::string_view::npos;
+  return std::isalnum(byte) ||
+         std::string_view{" -_.'"}.find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
 void CheckName(std::string name) {
@@ -43,7 +44,8 @@ void CheckName(std::string name) {
 
 PlayerKey Players::OfDevice(const std::string& deviceId, bool create) {
   const std::string hash = HashOf(deviceId);
-  if (auto known = KeyFrom(database_.Query("SELECT key FROM players WHERE device_hash = ?", hash))) {
+  if (auto known =
+          KeyFrom(database_.Query("SELECT key FROM players WHERE device_hash = ?", hash))) {
     return *known;
   }
   if (!create) throw Refusal(Status::NotFound, "There is no such player.");
@@ -55,14 +57,16 @@ PlayerKey Players::OfDevice(const std::string& deviceId, bool create) {
 }
 
 PlayerKey Players::OfToken(const std::string& token, TokenKind kind) {
-  const auto player = KeyFrom(database_.Query(
-      "SELECT player FROM tokens WHERE hash = ? AND kind = ?", HashOf(token), static_cast<int>(kind)));
+  const auto player =
+      KeyFrom(database_.Query("SELECT player FROM tokens WHERE hash = ? AND kind = ?",
+                              HashOf(token), static_cast<int>(kind)));
   if (!player) throw Refusal(Status::NotLoggedIn, "Log in first.");
   return *player;
 }
 
 PlayerKey Players::OfAccount(const std::string& accountId) {
-  const auto player = KeyFrom(database_.Query("SELECT player FROM accounts WHERE id = ?", accountId));
+  const auto player =
+      KeyFrom(database_.Query("SELECT player FROM accounts WHERE id = ?", accountId));
   if (!player) throw Refusal(Status::NotFound, "There is no such account.");
   return *player;
 }

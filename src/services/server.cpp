@@ -60,7 +60,9 @@ class Server::Listener : public httplib::Server {
 
   // The port, or a negative number.
   int Bind(const std::string& address, int port) {
-    const int bound = port == 0 ? bind_to_any_port(address) : bind_to_port(address, port) ? port : -1;
+    const int bound = port == 0                     ? bind_to_any_port(address)
+                      : bind_to_port(address, port) ? port
+                                                    : -1;
     if (bound > 0) ::listen(svr_sock_, SOMAXCONN);  // the library queues only five callers
     return bound;
   }

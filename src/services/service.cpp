@@ -24,7 +24,8 @@ Response Service::Handle(const Request& request) {
   try {
     if (request.method == "GET") return PlainPage(request.path, clock_, gate_);
     if (request.method != "POST") throw Refusal(Status::WrongMethod, "Use GET or POST.");
-    if (request.body.size() > kLargestBody) throw Refusal(Status::TooLarge, "The body is too long.");
+    if (request.body.size() > kLargestBody)
+      throw Refusal(Status::TooLarge, "The body is too long.");
     const Json body = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
     if (!body.is_object()) throw Refusal(Status::Malformed, "The body must be a JSON object.");
     const std::scoped_lock lock{apiInUse_};

@@ -50,7 +50,8 @@ int main(int argc, char** argv) try {
   std::string listen = "127.0.0.1:8470", folder;
   services::ServiceOptions options;
   CLI::App app{"Orvik Zevor's web service: logins, statistics and leaderboards"};
-  app.add_option("--listen", listen, "ADDRESS:PORT; port 0 takes a free one")->capture_default_str();
+  app.add_option("--listen", listen, "ADDRESS:PORT; port 0 takes a free one")
+      ->capture_default_str();
   app.add_option("--data", folder, "Folder of the database; without it nothing is kept");
   app.add_option("--gate", options.gate, "The version that games are told is current")
       ->capture_default_str();

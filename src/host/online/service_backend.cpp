@@ -73,8 +73,10 @@ void ServiceBackend::LoginWithDeviceId(const DeviceLogin& login, Success<std::st
 }
 
 void ServiceBackend::SetDisplayName(const std::string& name, Success<> success, Failure failure) {
-  queue_.Add(
-      {"/backend/display-name", {{"name", name}}, Ignoring(std::move(success)), std::move(failure)});
+  queue_.Add({"/backend/display-name",
+              {{"name", name}},
+              Ignoring(std::move(success)),
+              std::move(failure)});
 }
 
 void ServiceBackend::SubmitStatistics(const Statistic& statistic, Success<> success,

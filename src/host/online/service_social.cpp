@@ -17,7 +17,8 @@ SocialResult ToResult(std::string type, const Json& values) {
 
 // Only the expected fields, so that nothing else a service sends can reach a log.
 SocialResult ReadGraph(const Json& answer, const std::string& serviceUrl) {
-  if (answer.contains("picture")) return {.type = "GraphResult", .picture = answer.at("picture").get<int>()};
+  if (answer.contains("picture"))
+    return {.type = "GraphResult", .picture = answer.at("picture").get<int>()};
   if (answer.contains("data")) {
     const std::string path = answer.at("data").at("url");
     return ToResult("GraphResult", {{"data", {{"url", serviceUrl + path}}}});
@@ -35,7 +36,8 @@ void ServiceSocial::Update() {
 }
 
 void ServiceSocial::AnswerLater(Callback callback, SocialResult result) {
-  due_.emplace_back([callback = std::move(callback), result = std::move(result)] { callback(result); });
+  due_.emplace_back(
+      [callback = std::move(callback), result = std::move(result)] { callback(result); });
 }
 
 void ServiceSocial::Initialize(std::function<void()> done) {
