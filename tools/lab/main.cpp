@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "lab/bots/soak.h"
 #include "lab/gallery.h"
+#include "lab/odds.h"
 #include "lab/script/script.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct Request {
   std::string log;
   std::string path;
   lab::SoakPlan plan;
+  lab::OddsPlan odds;
   std::string style = "calm";
 
   lab::WorldOptions Options(Level usual) const {
@@ -81,6 +83,11 @@ void AddCommands(CLI::App& app, Request& request) {
   soak->add_option("--hours", request.plan.hours, "Of game time")->check(CLI::NonNegativeNumber);
   soak->add_option("--style", request.style)->check(CLI::IsMember({"calm", "wild"}));
   soak->callback([&] { Soak(request); });
+
+  CLI::App* odds = app.add_subcommand("odds", "Print each reel machine's odds");
+  odds->add_option("--machine", request.odds.machine, "Only this machine");
+  odds->add_option("--spins", request.odds.spins, "To simulate")->check(CLI::PositiveNumber);
+  odds->callback([&] { lab::PrintOdds(request.odds, request.world.seed, std::cout, std::cerr); });
 
   CLI::App* gallery = app.add_subcommand("gallery", "Save a picture of every screen");
   gallery->add_option("DIR", request.path)->required();
