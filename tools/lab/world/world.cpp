@@ -86,11 +86,7 @@ void World::Enter(int machine) {
 
 // Once a launch, so that what a script has set outlasts its next `load`.
 void World::SkipRoad() {
-  if (std::exchange(pastRoad_, true)) return;
-  store_.Set(keys::kPrivacyAgrredGate, 1);
-  startup::Launch(*game_);
-  startup::Login(store_);
-  store_.Set(keys::kLogINMethGustTr, 1);
+  if (!std::exchange(pastRoad_, true)) startup::SkipRoad(*game_);
 }
 
 void World::GoTo(const std::string& scene) {

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/draw/painter.h"
+#include "host/audio/mixer_audio.h"
+#include "host/graphics/baked_fonts.h"
+#include "host/graphics/baked_pictures.h"
+#include "host/graphics/screen.h"
+#include "host/system/folders.h"
+#include "host/system/reachability.h"
+#include "support/fakes.h"
+
+namespace {
+
+TEST(Viewport, TallScreensShowMoreAndWideOnesGetBars) {
+  EXPECT_EQ(Viewport::Fit({540, 1200}).view.Size(), Vec2(1080, 2400));
+  EXPECT_EQ(Viewport::Fit({540, 2000}).view.Size(), kTallCanvas);
+  const Viewport wide = Viewport::Fit({2000, 960});
+  EXPECT_EQ(wide.view.Size(), kCanvas);
+  EXPECT_EQ(wide.ToCanvas({730, 0}), Vec2(-540, 960));
+}
+
+TEST(Screen, DrawsUprightAndLeavesTheBarsBlack) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);  // graphics drivers leak, and the sanitizer would say so
+  BakedPictures pictures{folders::Assets()};
+  BakedFonts fonts{folders::Assets()};
+  Screen screen{pictures, fonts, Pixels{200, 192}};
+  DrawList list;
+  Painter painter{list, fonts, screen.BeginFrame()};
+  painter.Picture(nullptr, {{-2000, 0}, {2000, 960}}, {Rgb(0xff0000)});
+  painter.Words("I", {.size = 900, .color = Rgb(0x00ff00)}, {{-540, -960}, {540, 0}});
+  screen.Draw(list);
+  const std::vector<std::uint32_t> pixels = screen.ReadPixels();
+  EXPECT_EQ(pixels[40 * 200 + 100], 0xffff0000);
+  EXPECT_EQ(pixels[40 * 200 + 20], 0xff000000);
+  EXPECT_GT(pixels[144 * 200 + 100] & 0xff00, 0xf000u);
+}
+
+TEST(MixerAudio, WithoutADeviceALoopStillRunsUntilItIsLetGo) {
+  using namespace std::chrono_literals;
+  setenv("SDL_AUDIODRIVER", "none-such", 1);
+  RecordedLog log;
+  MixerAudio audio{folders::Assets(), log};
+  EXPECT_TRUE(log.Has("No sound device"));
+  const auto ends = [&](AudioOutput::Voice voice) {
+    for (int i = 0; i < 1000 && audio.IsPlaying(voice); ++i) std::this_thread::sleep_for(10ms);
+    return !audio.IsPlaying(voice);
+  };
+  const auto loop = audio.Play("ui/tap", 1, true);
+  EXPECT_TRUE(ends(audio.Play("ui/tap", 1, false)));
+  audio.Update();
+  EXPECT_TRUE(audio.IsPlaying(loop));
+  audio.SetLoop(loop, false);
+  EXPECT_TRUE(ends(loop));
+}
+
+TEST(Limiter, LeavesQuietSoundAloneAndKeepsTheShapeOfLoudSound) {
+  std::array<std::int16_t, 4> samples{100, -200, 20'000, -10'000};
+  Limiter{}.Amplify(samples, 6);
+  EXPECT_EQ(samples[1], -1200);
+  EXPECT_GT(samples[2], 30'000);
+  EXPECT_NEAR(samples[2], -2 * samples[3], 2);
+}
+
+TEST(Reachability, OneLostRequestIsForgivenButNotTwo) {
+  ManualHttp http;
+  Reachability service{http, "http://service"};
+  EXPECT_TRUE(service.reachable());
+  const auto after = [&](bool answered) {
+    service.Update(60);
+    answered ? http.Answer("/ping", "ok") : http.Fail("/ping");
+    service.Update(0);
+    return service.reachable();
+  };
+  EXPECT_TRUE(after(true));
+  EXPECT_TRUE(after(false));
+  EXPECT_FALSE(after(false));
+  EXPECT_TRUE(after(true));
+}
+
+}  // namespace
