@@ -43,14 +43,15 @@ void AddStrips(const Ref<SlotGame>& slot, const MachineFile::Theme& theme) {
 void AddEdgeShadows(ui::Parent glass) {
   constexpr float kDepth = 26;
   constexpr Color kDark = kBlack.WithAlpha(0.55f), kNone = kBlack.WithAlpha(0);
+  constexpr Vec2 kShadow{ReelWindow::kCell * kReels, kDepth};
   const Vec2 at{0, (kStrip.y - kDepth) / 2};
-  ui::Fill(glass, kDark, at, {glass->size.x, kDepth})->lowerColor = kNone;
-  ui::Fill(glass, kNone, -at, {glass->size.x, kDepth})->lowerColor = kDark;
+  ui::Fill(glass, kDark, at, kShadow)->lowerColor = kNone;
+  ui::Fill(glass, kNone, -at, kShadow)->lowerColor = kDark;
 }
 
 void AddReels(const Ref<SlotGame>& slot) {
   const Ref<Object> glass = ui::Group(slot, "Glass");
-  glass->size = {ReelWindow::kCell * kReels, kStrip.y};
+  glass->size = {ReelWindow::kSize.x, kStrip.y};  // wide enough for the outer winners to swell
   glass->clips = true;
   for (int index = 0; index < kReels; ++index) {
     const Ref<Object> reel =

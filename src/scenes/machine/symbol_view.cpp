@@ -63,7 +63,7 @@ class SymbolView : public Component {
   void DrawBlurred(Painter& painter, float blur) const {
     const Vec2 size = Box().Size() + Vec2{-10, 44} * blur;
     for (const float side : {-1.f, 1.f}) {
-      painter.Picture(look_.picture, Rect::Around({0, side * 30 * blur}, size),
+      painter.Picture(look_.picture, Rect::Around({0, side * 14 * blur}, size),
                       {kWhite.WithAlpha(0.3f * blur)});
     }
     painter.Picture(look_.picture, Rect::Around({0, 0}, size), {kWhite.WithAlpha(1 - blur / 2)});
