@@ -46,7 +46,7 @@ Ref<QX::UISGOption> BuildOptions(const Ref<Object>& root, bool withMenu) {
       root, "Options", {.size = {900, 2 * top}, .title = "OPTIONS", .icon = "ui/gear"}};
   const auto& options = frame.dialog;
   ui::CloseWith(frame, OPERATION(options, Hide));
-  options->uiMusicToggle = MuteRow(frame.body, "Music", "dialogs/musical-notes", top - 205);
+  options->uiMusicToggle = MuteRow(frame.body, "Music", "dialogs/saxophone", top - 205);
   options->uiSoundToggle = MuteRow(frame.body, "Sound", "dialogs/speaker-high-volume", top - 400);
   options->uiMusicToggle->OnChange(OPERATION(options, MusicToggled));
   options->uiSoundToggle->OnChange(OPERATION(options, SoundToggled));
