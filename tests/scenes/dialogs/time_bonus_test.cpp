@@ -11,8 +11,10 @@ class TimeBonus : public DialogGame {
 };
 
 TEST_F(TimeBonus, ShowsTheStoredTimeOfItsSlot) {
-  const std::tuple<double, double, const char*> cases[]{{520.2, 2.9, "8:40"}, {119.9, 2, "1:59"},
-                                                        {5.4, 2, "READY!"},   {-7, 2, "31:40"},
+  const std::tuple<double, double, const char*> cases[]{{520.2, 2.9, "8:40"},
+                                                        {119.9, 2, "1:59"},
+                                                        {5.4, 2, "READY!"},
+                                                        {-7, 2, "31:40"},
                                                         {3, 6, "21:40"}};
   for (const auto& [seconds, level, label] : cases) {
     EnterWith(seconds, level);
