@@ -1,0 +1,94 @@
+#include "host/online/online_clients.h"
+#include "platform/backend_client.h"
+#include "platform/social_client.h"
+#include "services/local_http.h"
+#include "support/test_game.h"
+
+namespace {
+
+class ClientsTest : public TestGame {
+ protected:
+  void Settle() {
+    for (int frame = 0; frame < 20; ++frame) {
+      wire.Update();
+      clients->Update();
+    }
+  }
+  void AskToLogIn() {
+    outside.social->LoginWithReadPermissions({}, [this](auto& result) { answer = result; });
+    Settle();
+  }
+  void Name(const std::string& name) {
+    outside.social->SubmitName(name);
+    Settle();
+  }
+  BackendClient::Failure NoteFailure() {
+    return [this](const BackendError& error) { failures.push_back(error.Report()); };
+  }
+
+  services::Service service{clock, {}};
+  services::LocalHttp wire{service};
+  Platform outside{settings, store, audio, clock, random, log, wire, device, pictures, fonts};
+  std::optional<OnlineClients> clients{outside};
+  SocialResult answer;
+  std::vector<std::string> failures;
+};
+
+TEST_F(ClientsTest, ANameIsAskedForOnceAndCanBeRefusedOrCancelled) {
+  AskToLogIn();
+  Name("x");
+  EXPECT_EQ(outside.social->Prompt()->refusal, "Use 2 to 16 characters.");
+  outside.social->CancelLogin();
+  Settle();
+  EXPECT_TRUE(answer.cancelled);
+
+  AskToLogIn();
+  Name("Ada");
+  const std::string userId = answer.Value("user_id");
+  EXPECT_FALSE(userId.empty());
+  EXPECT_EQ(answer.rawText.find(outside.social->CurrentAccessToken()), std::string::npos);
+
+  clients.emplace(outside);
+  AskToLogIn();
+  EXPECT_FALSE(outside.social->Prompt());
+  EXPECT_EQ(outside.social->CurrentUserId(), userId);
+}
+
+TEST_F(ClientsTest, AnAbsentServiceFailsCallsAndAResetOneIsLoggedIntoAgain) {
+  AskToLogIn();
+  Name("Ada");
+  BackendClient& backend = *outside.backend;
+  backend.SetTitleId("orvik-zevor");
+  backend.LoginWithSocialToken(outside.social->CurrentAccessToken(), true, [](auto&) {}, NoteFailure());
+  Settle();
+  wire.service = nullptr;
+  for (const int score : {1, 2}) backend.SubmitStatistics({"Score", score}, [] {}, NoteFailure());
+  Settle();
+  EXPECT_EQ(failures.size(), 2u);
+
+  services::Service reset{clock, {}};
+  wire.service = &reset;
+  BoardRows rows;
+  backend.SubmitStatistics({"Score", 70}, [] {}, NoteFailure());
+  backend.FetchLeaderboard({"Score", 5}, [&](const BoardRows& got) { rows = got; }, NoteFailure());
+  outside.social->GraphGet("/me", [this](auto& result) { answer = result; });
+  Settle();
+  EXPECT_EQ(failures.size(), 2u);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].value, 70);
+  EXPECT_EQ(answer.Value("name"), "Ada");
+}
+
+TEST_F(ClientsTest, AGarbledAnswerFailsTheCallWithoutQuotingIt) {
+  OnlineClients garbled{platform};
+  for (const char* text : {"", "[]", R"({"playerId":3,"token":"secret"})", R"({"token":"secret)"}) {
+    platform.backend->LoginWithDeviceId({}, [](auto&) { ADD_FAILURE(); }, NoteFailure());
+    http.Answer("/login", text);
+    garbled.Update();
+    ASSERT_EQ(failures.size(), 1u) << text;
+    EXPECT_EQ(failures[0].find("secret"), std::string::npos);
+    failures.clear();
+  }
+}
+
+}  // namespace

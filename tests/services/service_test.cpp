@@ -1,0 +1,164 @@
+#include "services/service.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "host/system/curl_http.h"
+#include "lab/headless.h"
+#include "platform/random_source.h"
+#include "services/server.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Device(int number) { return fmt::format("device-{:016}", number); }
+
+class ServiceTest : public testing::Test {
+ protected:
+  ~ServiceTest() override { std::filesystem::remove_all(folder); }
+
+  void Restart() {
+    service.reset();
+    service.emplace(clock, services::ServiceOptions{.folder = folder});
+  }
+  services::Response Post(const char* path, const std::string& body, const std::string& token) {
+    return service->Handle({"POST", path, body, token});
+  }
+  Json Call(const char* path, const Json& body, const std::string& token = "") {
+    const services::Response response = Post(path, body.dump(), token);
+    EXPECT_EQ(response.status, 200) << response.body;
+    return Json::parse(response.body);
+  }
+  std::string LogIn(int device) {
+    return Call("/backend/login/device",
+                {{"title", "orvik-zevor"}, {"device", Device(device)}, {"create", true}})["token"];
+  }
+  void Submit(const std::string& token, const char* statistic, int value) {
+    Call("/backend/statistics/submit", {{"statistic", statistic}, {"value", value}}, token);
+  }
+  std::vector<int> Values(const std::string& token, const char* statistic,
+                          const char* path = "/backend/board") {
+    const Json page = Call(path, {{"statistic", statistic}, {"start", 0}, {"count", 100}}, token);
+    std::vector<int> values;
+    for (const Json& row : page["rows"]) values.push_back(row["value"]);
+    return values;
+  }
+  int Position(const std::string& token) {
+    return Call("/backend/function", {{"function", "helloWorld"}}, token).value("messageValue", -1);
+  }
+
+  const std::filesystem::path folder = fmt::format("{}service-{}", testing::TempDir(), getpid());
+  SteppedClock clock;
+  std::optional<services::Service> service{std::in_place, clock, services::ServiceOptions{}};
+};
+
+TEST_F(ServiceTest, TheRewardHourIsNeverZero) {
+  EXPECT_EQ(service->Handle({"GET", "/testtest.php"}).body, "9");
+  clock.Advance(15 * 3600);
+  EXPECT_EQ(service->Handle({"GET", "/testtest.php"}).body, "24");
+}
+
+TEST_F(ServiceTest, BoardsRankAndSurviveARestartWithNoSecretOnDisk) {
+  Restart();
+  const std::string first = LogIn(1), second = LogIn(2), third = LogIn(3);
+  EXPECT_EQ(Position(first), -1);
+  for (const int value : {90, 20}) {
+    Submit(third, "Score", value);
+    Submit(third, "Coins", value);
+  }
+  Submit(second, "Score", 50);
+  Submit(first, "Score", 50);
+  Call("/social/login", {{"device", Device(1)}, {"name", "Ada"}});
+  Call("/social/login", {{"device", Device(3)}, {"name", "Zoë"}});
+  for (int launch = 0; launch < 2; ++launch, Restart()) {
+    EXPECT_EQ(Values(first, "Score"), (std::vector{50, 50, 20}));
+    EXPECT_EQ(Values(first, "Coins"), std::vector{110});
+    EXPECT_EQ(Values(first, "Score", "/backend/board/friends"), (std::vector{50, 20}));
+    EXPECT_EQ(Values(second, "Score", "/backend/board/friends"), std::vector{50});
+    EXPECT_EQ(Position(second), 0);
+    EXPECT_EQ(Position(first), 1);
+  }
+  service.reset();
+  std::ostringstream file;
+  file << std::ifstream{folder / "service.sqlite"}.rdbuf();
+  EXPECT_NE(file.str().find("Ada"), std::string::npos);
+  EXPECT_EQ(file.str().find(first), std::string::npos);
+  EXPECT_EQ(file.str().find(Device(1)), std::string::npos);
+}
+
+TEST_F(ServiceTest, RefusesWithAReason) {
+  const std::string token = LogIn(1);
+  const Json ada = Call("/social/login", {{"device", Device(2)}, {"name", "Ada"}});
+  const auto naming = [](const char* name) {
+    return Json{{"device", Device(1)}, {"name", name}}.dump();
+  };
+  const struct {
+    const char* path;
+    std::string body, token;
+    int status;
+  } cases[] = {
+      {"/backend/statistics", "{}", "", 401},
+      {"/backend/statistics", "{}", ada["token"], 401},
+      {"/backend/statistics", "[", token, 400},
+      {"/backend/statistics", std::string(5000, ' '), token, 413},
+      {"/backend/board", R"({"statistic":"Score","start":0,"count":101})", token, 400},
+      {"/backend/board", R"({"statistic":"' OR 1--","start":0,"count":1})", token, 404},
+      {"/backend/statistics/submit", R"({"statistic":"Coins","value":-1})", token, 400},
+      {"/backend/display-name", Json{{"name", ada["user_id"]}}.dump(), token, 403},
+      {"/social/login", naming("aDA"), "", 409},
+      {"/social/login", naming("<b>Bo</b>"), "", 400},
+  };
+  for (const auto& refused : cases) {
+    const services::Response response = Post(refused.path, refused.body, refused.token);
+    EXPECT_EQ(response.status, refused.status) << refused.path << refused.body;
+    EXPECT_TRUE(Json::parse(response.body).contains("error"));
+  }
+}
+
+TEST_F(ServiceTest, MangledRequestsAreAnsweredOrRefused) {
+  const std::string tokens[] = {
+      LogIn(0), Call("/social/login", {{"device", Device(0)}, {"name", "Ada"}})["token"], "x"};
+  const char* paths[] = {"/backend/login/device", "/backend/login/social", "/backend/display-name",
+                         "/backend/statistics/submit", "/backend/statistics", "/backend/board",
+                         "/backend/board/friends", "/backend/function", "/social/login",
+                         "/social/graph"};
+  const Json sound = Json::parse(R"({"title":"orvik-zevor","device":"0123456789abcdef","name":"Bo",
+      "create":true,"accessToken":"x","statistic":"Coins","value":7,"start":0,"count":5,
+      "function":"helloWorldTwo","path":"/me/picture"})");
+  const Json odd = Json::parse(R"([null,-1,1e300,18446744073709551615,2147483647,"","/","//",
+      "a\u0000b","';--",[],{},true])");
+  SeededRandom random{1};
+  int answered = 0;
+  for (int i = 0; i < 20'000; ++i) {
+    Json fields = sound;
+    for (Json& field : fields) {
+      if (random.Range(0, 6) == 0) field = odd[random.Range(0, std::ssize(odd))];
+    }
+    std::string body = fields.dump();
+    if (i % 3 == 0) body[random.Range(0, std::ssize(body))] = static_cast<char>(random.Range(0, 256));
+    const int status = Post(paths[i % std::size(paths)], body, tokens[random.Range(0, 3)]).status;
+    ASSERT_LT(status, 500) << body;
+    answered += status == 200;
+  }
+  EXPECT_GT(answered, 2000);
+}
+
+TEST_F(ServiceTest, FiftyClientsAtOnceLoseNoUpdate) {
+  constexpr int kClients = 50, kRounds = 4;
+  const services::Server server{*service};
+  CurlHttp http{std::chrono::seconds{60}};
+  std::vector<std::shared_ptr<const HttpReply>> replies;
+  for (int i = 0; i < kClients * kRounds; ++i) {
+    replies.push_back(http.PostJson(server.url() + "/backend/statistics/submit",
+                                    R"({"statistic":"Coins","value":3})", LogIn(i % kClients)));
+  }
+  http.Finish();
+  EXPECT_EQ(Values(LogIn(0), "Coins"), std::vector<int>(kClients, 3 * kRounds));
+}
+
+}  // namespace
