@@ -59,18 +59,23 @@ TEST_F(ClientsTest, AnAbsentServiceFailsCallsAndAResetOneIsLoggedIntoAgain) {
   Name("Ada");
   BackendClient& backend = *outside.backend;
   backend.SetTitleId("orvik-zevor");
-  backend.LoginWithSocialToken(outside.social->CurrentAccessToken(), true, [](auto&) {}, NoteFailure());
+  backend.LoginWithSocialToken(
+      outside.social->CurrentAccessToken(), true, [](auto&) {}, NoteFailure());
   Settle();
   wire.service = nullptr;
-  for (const int score : {1, 2}) backend.SubmitStatistics({"Score", score}, [] {}, NoteFailure());
+  for (const int score : {1, 2})
+    backend.SubmitStatistics(
+        {"Score", score}, [] {}, NoteFailure());
   Settle();
   EXPECT_EQ(failures.size(), 2u);
 
   services::Service reset{clock, {}};
   wire.service = &reset;
   BoardRows rows;
-  backend.SubmitStatistics({"Score", 70}, [] {}, NoteFailure());
-  backend.FetchLeaderboard({"Score", 5}, [&](const BoardRows& got) { rows = got; }, NoteFailure());
+  backend.SubmitStatistics(
+      {"Score", 70}, [] {}, NoteFailure());
+  backend.FetchLeaderboard(
+      {"Score", 5}, [&](const BoardRows& got) { rows = got; }, NoteFailure());
   outside.social->GraphGet("/me", [this](auto& result) { answer = result; });
   Settle();
   EXPECT_EQ(failures.size(), 2u);
@@ -82,7 +87,8 @@ TEST_F(ClientsTest, AnAbsentServiceFailsCallsAndAResetOneIsLoggedIntoAgain) {
 TEST_F(ClientsTest, AGarbledAnswerFailsTheCallWithoutQuotingIt) {
   OnlineClients garbled{platform};
   for (const char* text : {"", "[]", R"({"playerId":3,"token":"secret"})", R"({"token":"secret)"}) {
-    platform.backend->LoginWithDeviceId({}, [](auto&) { ADD_FAILURE(); }, NoteFailure());
+    platform.backend->LoginWithDeviceId(
+        {}, [](auto&) { ADD_FAILURE(); }, NoteFailure());
     http.Answer("/login", text);
     garbled.Update();
     ASSERT_EQ(failures.size(), 1u) << text;

@@ -123,10 +123,11 @@ TEST_F(ServiceTest, RefusesWithAReason) {
 TEST_F(ServiceTest, MangledRequestsAreAnsweredOrRefused) {
   const std::string tokens[] = {
       LogIn(0), Call("/social/login", {{"device", Device(0)}, {"name", "Ada"}})["token"], "x"};
-  const char* paths[] = {"/backend/login/device", "/backend/login/social", "/backend/display-name",
-                         "/backend/statistics/submit", "/backend/statistics", "/backend/board",
-                         "/backend/board/friends", "/backend/function", "/social/login",
-                         "/social/graph"};
+  const char* paths[] = {"/backend/login/device",  "/backend/login/social",
+                         "/backend/display-name",  "/backend/statistics/submit",
+                         "/backend/statistics",    "/backend/board",
+                         "/backend/board/friends", "/backend/function",
+                         "/social/login",          "/social/graph"};
   const Json sound = Json::parse(R"({"title":"orvik-zevor","device":"0123456789abcdef","name":"Bo",
       "create":true,"accessToken":"x","statistic":"Coins","value":7,"start":0,"count":5,
       "function":"helloWorldTwo","path":"/me/picture"})");
@@ -140,7 +141,8 @@ TEST_F(ServiceTest, MangledRequestsAreAnsweredOrRefused) {
       if (random.Range(0, 6) == 0) field = odd[random.Range(0, std::ssize(odd))];
     }
     std::string body = fields.dump();
-    if (i % 3 == 0) body[random.Range(0, std::ssize(body))] = static_cast<char>(random.Range(0, 256));
+    if (i % 3 == 0)
+      body[random.Range(0, std::ssize(body))] = static_cast<char>(random.Range(0, 256));
     const int status = Post(paths[i % std::size(paths)], body, tokens[random.Range(0, 3)]).status;
     ASSERT_LT(status, 500) << body;
     answered += status == 200;
