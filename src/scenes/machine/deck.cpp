@@ -14,12 +14,12 @@ struct Stepper {
 };
 
 Stepper AddStepper(const Ref<Object>& deck, const std::string& name, Vec2 at, float span) {
-  const Ref<Object> well = ui::Plate(deck, name, {.at = at, .size = {span, 120}, .rim = 4});
+  const Ref<Object> well = ui::Plate(deck, name, {.at = at, .size = {span, 106}, .rim = 4});
   const Vec2 box{span - 126, 0};
-  ui::Label(well, name, {{0, 31}, box, ui::Caption(27)});
+  ui::Label(well, name, {{0, 28}, box, ui::Caption(26)});
   return {ui::RoundButton(well, "Less", {{-span / 2, 0}, 112, "", "ui/minus", ui::kBlue}),
           ui::RoundButton(well, "More", {{span / 2, 0}, 112, "", "ui/plus", ui::kBlue}),
-          ui::Label(well, "", {{0, -16}, box, ui::Heading(54)})};
+          ui::Label(well, "", {{0, -15}, box, ui::Heading(52)})};
 }
 
 Ref<Button> DeckButton(const Ref<Object>& deck, const std::string& label, Vec2 at, float width) {
@@ -107,7 +107,7 @@ void AddSpinButton(const MachineScene& scene, const Ref<Object>& deck) {
 void AddWinMeter(const MachineScene& scene) {
   QX::SceneSlotGame& controller = *scene.controller;
   const Ref<Object> well = ui::Plate(scene.layers.deck, "Win", {place::kWin, place::kWinSize});
-  ui::Label(well, "WIN", {{-214, 0}, {110, 0}, ui::Heading(46)});
+  ui::Label(well, "WIN", {{-214, 0}, {84, 0}, ui::Heading(42)});
   scene.bridge->WinAmountBetonBoard = ui::Label(well, "0", {{56, 10}, {410, 0}, ui::Gold(80)});
   controller.board.textInfo = ui::Label(well, "", {{56, -41}, {410, 0}, ui::Caption(25)});
 
@@ -120,7 +120,7 @@ void AddWinMeter(const MachineScene& scene) {
 
   scene.bridge->WinActiavetdGAte = controller.board.WinTextonBoard;
   scene.bridge->WheelRunnerImgTwo =
-      ui::FlyingCoins(scene.layers.hud, "WinCoins", place::kWin, ui::kBalanceCoin);
+      ui::FlyingCoins(scene.layers.hud, "WinCoins", ReelWindow::kCentre, ui::kBalanceCoin);
 }
 
 void AddDoubleButton(const MachineScene& scene) {

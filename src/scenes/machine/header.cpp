@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/keys.h"
 #include "core/number_text.h"
 #include "scenes/machine/pieces.h"
 
@@ -22,15 +21,12 @@ Ref<Text> JackpotPlate(const Ref<Object>& parent, const std::string& name, int a
 }
 
 void AddJackpots(MachineScene& scene) {
-  const PreferenceStore& store = scene.game().store();
+  constexpr QX::JackpotPrizes kSeeds{12'652'387, 560'341, 96'872};
   const Ref<Object> plates = ui::Group(scene.layers.header, "Jackpots");
-  scene.jackpots = {plates,
-                    JackpotPlate(plates, "GRAND", store.Get(keys::kJackpotCoinsCount),
-                                 {{0, 444}, {680, 98}, ui::kRed}),
-                    JackpotPlate(plates, "MAJOR", store.Get(keys::kMajorCoinsCount),
-                                 {{-256, 346}, {488, 78}, ui::kViolet}),
-                    JackpotPlate(plates, "MINOR", store.Get(keys::kMinorCoinsCount),
-                                 {{256, 346}, {488, 78}, ui::kBlue})};
+  scene.jackpots = {
+      plates, JackpotPlate(plates, "GRAND", kSeeds.grand, {{0, 444}, {680, 98}, ui::kRed}),
+      JackpotPlate(plates, "MAJOR", kSeeds.major, {{-256, 346}, {488, 78}, ui::kViolet}),
+      JackpotPlate(plates, "MINOR", kSeeds.minor, {{256, 346}, {488, 78}, ui::kBlue})};
 }
 
 Ref<Object> PrizeSet(const Ref<Object>& plate, std::string name, const QX::JackpotPrizes& prizes) {

@@ -21,8 +21,8 @@ inline constexpr Vec2 kStatus{0, 258}, kStatusSize{1000, 66};  // the strip abov
 inline constexpr Vec2 kWin{0, -504}, kWinSize{580, 130};
 inline constexpr Vec2 kSpin{346, -778};
 // Six small buttons beside the logo, each kept for its feature.
-inline constexpr Vec2 kRewards{-466, 744}, kWheel{-466, 606}, kVideo{-466, 468};
-inline constexpr Vec2 kTournament{466, 744}, kVip{466, 606}, kSpare{466, 468};
+inline constexpr Vec2 kRewards{-462, 732}, kWheel{-462, 596}, kVideo{-462, 460};
+inline constexpr Vec2 kTournament{462, 732}, kVip{462, 596}, kSpare{462, 460};
 }  // namespace place
 
 // A machine scene while it is being built: what its pieces share.

@@ -92,11 +92,11 @@ Ref<Object> LinePreview(const MachineScene& scene) {
 
 // Lies over the bet controls, which a series locks.
 void AddFreeSpinCounter(const MachineScene& scene) {
-  const Ref<Object> cover = ui::HiddenGroup(scene.layers.deck, "FreeSpinCover", {-184, -778});
+  const Ref<Object> cover = ui::HiddenGroup(scene.layers.deck, "FreeSpinCover", {-276, -778});
   Animate(cover, motion::PopIn());
-  ui::Plate(cover, "Plate", {.size = {690, 320}, .color = Rgb(0x0c3c8c), .radius = 44, .rim = 8});
+  ui::Plate(cover, "Plate", {.size = {512, 312}, .color = Rgb(0x0c3c8c), .radius = 44, .rim = 8});
   ui::Rays(cover, {.size = 320, .color = kFreeSpinColor.WithAlpha(0.3f)});
-  ui::Label(cover, "FREE SPINS", {{0, 76}, {600, 0}, ui::Title(84)});
+  ui::Label(cover, "FREE SPINS", {{0, 76}, {450, 0}, ui::Title(76)});
   scene.bridge->FreeSpinCurrenttxt = ui::Label(cover, "", {{0, -52}, {420, 0}, ui::Heading(130)});
   scene.bridge->FreeSpinKeyCOverImg = cover;
 }
