@@ -24,9 +24,10 @@ Application::Application(const Options& options)
       save_(options.data, store_, log_),
       assets_(folders::Assets()),
       random_(FreshSeed()),
+      service_(settings_, options.data, clock_, log_),
       device_(options.data, reachability_, log_),
-      game_({settings_, store_, audio_, clock_, random_, log_, http_, device_, pictures_, fonts_},
-            scenes::Catalog()) {
+      game_(platform_, scenes::Catalog()) {
+  if (!service_.notice().empty()) game_.Notify(service_.notice());
   Begin(options.scene);
 }
 
@@ -55,7 +56,8 @@ void Application::Run() {
 
 void Application::Frame(float seconds) {
   http_.Update();
-  if (!settings_.serviceUrl.empty()) reachability_.Update(seconds);
+  reachability_.Update(seconds);
+  online_.Update();
   for (std::string& notice : save_.TakeNotices()) game_.Notify(std::move(notice));
   game_.Step(seconds);
   save_.Commit();

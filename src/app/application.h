@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/own_service.h"
 #include "engine/draw/draw_list.h"
 #include "engine/game.h"
 #include "host/audio/mixer_audio.h"
 #include "host/graphics/baked_fonts.h"
 #include "host/graphics/baked_pictures.h"
 #include "host/graphics/screen.h"
+#include "host/online/online_clients.h"
 #include "host/storage/save_file.h"
 #include "host/system/console_log.h"
 #include "host/system/curl_http.h"
@@ -47,9 +49,13 @@ class Application {
   MixerAudio audio_{assets_, log_};
   SystemClock clock_;
   SeededRandom random_;
+  OwnService service_;
   CurlHttp http_;
   Reachability reachability_{http_, settings_.serviceUrl};
   Device device_;
+  Platform platform_{settings_, store_, audio_,  clock_,    random_,
+                     log_,      http_,  device_, pictures_, fonts_};
+  OnlineClients online_{platform_};
   Game game_;
   DrawList drawing_;
 };
