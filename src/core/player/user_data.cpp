@@ -1,0 +1,130 @@
+#include "core/player/user_data.h"
+
+#include "core/balance.h"
+#include "core/kept.h"
+#include "core/keys.h"
+#include "core/ledger.h"
+#include "core/number_text.h"
+#include "core/startup_writes.h"
+#include "engine/engine.h"
+
+namespace {
+
+constexpr double kLevelBonus = 1'200;
+constexpr int kLevelUpVipPoints = 20;
+constexpr std::array kMachineBonus{1'500, 4'000, 6'000, 10'000, 25'000};
+constexpr std::array kRankPrize{99'900'000, 49'950'000, 33'300'000};
+
+// Places count from 1; any other place gets nothing.
+int AmountFor(int place, std::span<const int> amounts) {
+  return place >= 1 && place <= std::ssize(amounts) ? amounts[place - 1] : 0;
+}
+
+}  // namespace
+
+void UserData::OnWake() {
+  object().tag = "Player";
+  KeepInPlaceOfOlder(*this);
+  startup::FirstRunWithoutPreloader(game());
+  fluxCoins = coins = balance::Stored(game());
+  level = store().Get(keys::kLevel);
+  experience = store().Get(keys::kExperience);
+  lastLevelExperience = store().Get(keys::kLastLevelExperience);
+  experienceToLevel = store().Get(keys::kExperienceToLevel);
+  ShowLevelBar();
+  UpdateUserInfo();
+}
+
+void UserData::OnFrame() {
+  TakeUpStoredCoins();
+  if (fluxCoins < coins) CountUp();
+  if (IsShown(passingBonusTimegate)) PayMachineBonus();
+}
+
+void UserData::OnDestroy() { store().Set(keys::kMainBalance, balance::Stored(game())); }
+
+void UserData::TakeUpStoredCoins() {
+  const double stored = balance::Stored(game());
+  if (stored == coins) return;
+  fluxCoins = stored - (coins - fluxCoins);
+  coins = stored;
+  if (coinText) coinText->SetText(AmountText(fluxCoins));
+}
+
+void UserData::CountUp() {
+  fluxCoins = std::min(fluxCoins + frameTime() * incrementMuliplier, coins);
+  SetText(coinText, AmountText(fluxCoins));
+  store().Set(keys::kMainBalance, fluxCoins);
+  const Ref<AudioSource> source = object().Get<AudioSource>();
+  if (!source || source->IsPlaying() || audioInfo.empty()) return;
+  source->clip = audioInfo.front().audioClip;
+  source->SetVolume(audioInfo.front().audioVolume);
+  source->Play();
+}
+
+void UserData::PayMachineBonus() {
+  const int machine = SaturatedInt(store().Get(keys::kSelectedLevel));
+  log().Info("LEVELLLLLLLLL" + std::to_string(machine));
+  Hide(passingBonusTimegate);
+  if (const int bonus = AmountFor(machine, kMachineBonus)) {
+    game().Shared<Ledger>().Credit(bonus, "machine-level bonus");
+    AddCoins(bonus, true, 1);
+  }
+}
+
+void UserData::AddCoins(double amount, bool increment, int speed) {
+  TakeUpStoredCoins();
+  incrementMuliplier = speed * 10;
+  coins += amount;
+  store().Set(keys::kCoins, coins);
+  if (!increment || speed <= 0 || coins < fluxCoins) PurchesedCOinsFUnc();
+  UpdateUserInfo();
+}
+
+void UserData::PurchesedCOinsFUnc() {
+  fluxCoins = coins = balance::Stored(game());
+  store().Set(keys::kMainBalance, coins);
+  SetText(coinText, AmountText(fluxCoins));
+}
+
+void UserData::AddExperience(double amount) {
+  experience += amount;
+  store().Set(keys::kExperience, experience);
+  if (experience >= experienceToLevel) {
+    lastLevelExperience = experienceToLevel;
+    experienceToLevel *= 2;
+    store().Add(keys::kLevel, 1);
+    level = store().Get(keys::kLevel);
+    store().Set(keys::kVipPoints, kLevelUpVipPoints);
+    store().Set(keys::kExperienceToLevel, experienceToLevel);
+    store().Set(keys::kLastLevelExperience, lastLevelExperience);
+  }
+  UpdateUserInfo();
+  ShowLevelBar();
+}
+
+void UserData::UpdateUserInfo() {
+  const double seen = store().Get(keys::kMainLevel);
+  if (seen >= 2 && seen < level) balance::Pay(game(), kLevelBonus, "level bonus");
+  TakeUpStoredCoins();
+  store().Set(keys::kMainLevel, level);
+  SetText(coinText, AmountText(fluxCoins));
+  SetText(levelText, std::to_string(level));
+  SetText(expText, AmountText(experience) + " / " + AmountText(experienceToLevel));
+}
+
+void UserData::ShowLevelBar() {
+  const double span = experienceToLevel - lastLevelExperience;
+  const auto progress = static_cast<float>(span > 0 ? (experience - lastLevelExperience) / span : 0);
+  const bool overrun = progress >= 1.1f;
+  if (expBar) expBar->scale.x = overrun ? 0.02f : progress;
+  if (expBarTwo) expBarTwo->scale.x = overrun ? 0.03f : progress;
+}
+
+void UserData::CoinsAdderOutCallingFunc() {
+  const Ref<Text>& rankText = TournmntTimerTextPositionMy;
+  const int rank = rankText ? ParseInt(rankText->text()).value_or(0) : 0;
+  const int forScore = store().Get(keys::kLiveScoreLoopUpdate) / 100 * 2;
+  balance::Pay(game(), forScore + AmountFor(rank, kRankPrize), "tournament prize");
+  Show(purchaseDoneGate);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/widgets/text.h"
+
+struct AudioInfo {
+  std::string clipName;
+  float audioVolume = 1;
+  std::string audioClip;
+};
+
+// The player's coins, level and experience. `coins` is a copy of the stored balance: it takes up
+// what was paid elsewhere, and only changes are stored.
+class UserData : public Component {
+ public:
+  Ref<Text> coinText, levelText, expText;
+  Ref<Object> expBar, expBarTwo;
+  std::vector<AudioInfo> audioInfo;  // the first is the count-up's sound
+  Ref<Object> passingBonusTimegate;  // shown to have the named machine's bonus paid
+  Ref<Text> TournmntTimerTextPositionMy;
+  Ref<Object> purchaseDoneGate;  // the balance refresh gate
+
+  double coins = 0;
+  double fluxCoins = 0;  // the balance shown, counting up toward `coins`
+  int level = 0;
+
+  // The caller has reported `amount` to the ledger. A bet is a negative amount without increment.
+  void AddCoins(double amount, bool increment, int speed);
+  void AddExperience(double amount);
+  void UpdateUserInfo();
+  // Pays the tournament prize.
+  void CoinsAdderOutCallingFunc();
+  // Ends the count-up.
+  void PurchesedCOinsFUnc();
+
+ protected:
+  void OnWake() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+ private:
+  void TakeUpStoredCoins();
+  void CountUp();
+  void PayMachineBonus();
+  void ShowLevelBar();
+
+  double experience = 0, lastLevelExperience = 0, experienceToLevel = 0;
+  int incrementMuliplier = 0;  // coins a second
+};

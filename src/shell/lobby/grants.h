@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/widgets/control.h"
+#include "engine/widgets/text.h"
+
+// The lobby's free coins. A pop-up's grant is paid only while that pop-up is shown.
+class Grants : public Feature {
+ public:
+  using Feature::Feature;
+
+  Ref<Text> MainMenubalance, FlyingCOinText;
+  Ref<Object> FlyingCoinsPanel;
+  Ref<Object> WelcomeObjPack, GrabCoinsPanel, VideoAdsPanel, GiftPane, GiftCoupneObj;
+
+  void Start();
+  void Update();
+  // Pays, and lets the coins fly with `caption`, or with the amount.
+  void Pay(double amount, std::string_view reason, const std::string& caption = "");
+  // Pays and hides the offer; false when it was not shown.
+  bool Collect(const Ref<Object>& offer, double amount, std::string_view reason);
+  void CollectWelcome();
+  void CollectFreeCoins();
+  void OpenGift();
+  void ClaimGift();
+  StepSequence getTimeTwo();
+  StepSequence UPdateMainBalnceFUnc();
+
+ private:
+  void ShowGift();
+  void FlyCoins();
+  StepSequence DealAtStartFUnc();
+  StepSequence FlyingCoinsEndingFunc();
+
+  bool gateFetched_ = false;
+};
+
+// Ready once in each hour of the game's running time.
+class HourlyBonus : public Feature {
+ public:
+  using Feature::Feature;
+
+  Ref<Slider> HourBonusFillBar;
+  Ref<Object> CoinsAlertImg;
+  Ref<Object> readySet, waitingSet;
+
+  void Start();
+  void Update();
+  void Collect(Grants& grants);
+
+ private:
+  StepSequence getTime();
+  StepSequence HourBonusBarActionFunc(int minutes);
+};

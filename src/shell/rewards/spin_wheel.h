@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/widgets/text.h"
+
+// The prize wheel: a chip a turn. It turns `disc`, and stays open until its turn has paid.
+class SpinWheelMain : public Component {
+ public:
+  std::vector<int> prize;  // by segment
+  std::vector<float (*)(float)> animationCurves;
+  Ref<Object> disc;
+  Ref<Text> PassingChipCount, PAssingWINAmount, ButtonTextPass, CoinTextMain;
+  Ref<Object> ChipOnImg, WHeelSet, FlyCoinsPack;
+  Ref<Object> WheelGatePass;      // shown by whoever adds chips
+  Ref<Object> PurchasedDoneGate;  // in a machine: the balance refresh gate
+
+  void OpenWheelFunc();
+  void CloseWheelFunc();
+  void SpinFUnc();
+  bool Busy() const override { return spinning; }
+
+ protected:
+  void OnStart() override { ShowChips(); }
+  void OnFrame() override;
+
+ private:
+  void ShowChips();
+  StepSequence SpinTheWheel(float seconds, float targetAngle, int won);
+  StepSequence FlyingCoinsEndingFunc();
+
+  bool spinning = false;
+};

@@ -1,0 +1,37 @@
+#include "shell/system/internet_check.h"
+
+#include "core/kept.h"
+#include "core/keys.h"
+#include "core/scene_loader.h"
+#include "platform/device_services.h"
+
+void INternetCHeck::OnWake() { KeepInPlaceOfOlder(*this); }
+
+void INternetCHeck::OnStart() {
+  Hide(ReconnectButton);
+  Run(updateCoroutineFor());
+}
+
+StepSequence INternetCHeck::updateCoroutineFor() {
+  const DeviceServices& device = platform().device;
+  for (;;) {
+    co_await Seconds{3};
+    if (!device.IsReachable()) {
+      log().Info("Error. Check internet connection!");
+      while (game().FindBusy()) co_await NextFrame{};
+      if (!device.IsReachable() && !store().IsSet(keys::kNoCOnnectionGate)) GoOffline();
+    }
+    SetShown(ReconnectButton, device.IsReachable());
+  }
+}
+
+void INternetCHeck::GoOffline() {
+  store().Set(keys::kNoCOnnectionGate, 1);
+  DestroyPlayerObjects(game());
+  if (game().scenes().current() != "BuyCoins") game().scenes().Load("BuyCoins");
+}
+
+void INternetCHeck::getbacktoGAmefunc() {
+  game().scenes().DestroyEverything();
+  game().scenes().Load("PreLoadStarting");
+}
