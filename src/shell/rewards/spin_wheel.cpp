@@ -2,11 +2,13 @@
 
 #include "core/ad_context.h"
 #include "core/balance.h"
+#include "core/kit/qx_audio_manager.h"
 #include "core/number_text.h"
 #include "engine/game.h"
 
 void SpinWheelMain::OpenWheelFunc() {
   NoteAdContext(store(), AdContext::WheelOpened);
+  Opened();
   Show(WHeelSet);
 }
 
@@ -33,6 +35,7 @@ void SpinWheelMain::SpinFUnc() {
   if (turns) store().Add(keys::kChipsWhl, -1);
   ShowChips();
   if (!turns) return;
+  ChipSpent();
   const int segments = static_cast<int>(prize.size());
   const int rounds = random().Between(1, 4);
   const int segment = random().Range(0, segments);
@@ -54,7 +57,7 @@ StepSequence SpinWheelMain::SpinTheWheel(float seconds, float targetAngle, int w
   log().Info(fmt::format("Prize: {}", won));
   SetText(PAssingWINAmount, AmountText(won));
   balance::Pay(game(), won, "prize wheel");
-  Show(PurchasedDoneGate);
+  Paid();
   Replay(FlyCoinsPack);
   Restart(&SpinWheelMain::FlyingCoinsEndingFunc);
 }

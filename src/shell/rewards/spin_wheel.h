@@ -11,7 +11,6 @@ class SpinWheelMain : public Component {
   Ref<Text> PassingChipCount, PAssingWINAmount, ButtonTextPass, CoinTextMain;
   Ref<Object> ChipOnImg, WHeelSet, FlyCoinsPack;
   Ref<Object> WheelGatePass;      // shown by whoever adds chips
-  Ref<Object> PurchasedDoneGate;  // in a machine: the balance refresh gate
 
   void OpenWheelFunc();
   void CloseWheelFunc();
@@ -21,6 +20,9 @@ class SpinWheelMain : public Component {
  protected:
   void OnStart() override { ShowChips(); }
   void OnFrame() override;
+  virtual void Opened() {}
+  virtual void ChipSpent() {}
+  virtual void Paid() {}
 
  private:
   void ShowChips();
@@ -29,3 +31,20 @@ class SpinWheelMain : public Component {
 
   bool spinning = false;
 };
+
+namespace QX {
+
+// The wheel inside a machine: it has the kit's sounds, and tells the machine of its prize.
+class SpinWheel : public SpinWheelMain {
+ public:
+  explicit SpinWheel(Ref<Object> refreshGate) : PurchasedDoneGate(std::move(refreshGate)) {}
+
+ private:
+  void Opened() override;
+  void ChipSpent() override;
+  void Paid() override { Show(PurchasedDoneGate); }
+
+  Ref<Object> PurchasedDoneGate;
+};
+
+}  // namespace QX

@@ -1,0 +1,128 @@
+#include "scenes/shell/lobby.h"
+
+#include "core/keys.h"
+#include "core/player/user_data.h"
+#include "scenes/shell/prize_wheel.h"
+#include "scenes/shell/shell_scenes.h"
+#include "shell/system/internet_check.h"
+
+namespace scenes {
+namespace {
+
+using namespace ui;
+
+constexpr float kDockHeight = 232, kDockY = -846;
+
+class EachFrame : public Component {
+ public:
+  explicit EachFrame(std::function<void()> action) : action_(std::move(action)) {}
+
+ protected:
+  void OnFrame() override { action_(); }
+
+ private:
+  std::function<void()> action_;
+};
+
+void TopRow(const LobbyScene& lobby) {
+  const Ref<MenuButtons>& hub = lobby.hub;
+  const Ref<Object> bar = TopBar(lobby.root);
+  const Ref<Text> balance = BalanceMeter(bar);
+  const LevelParts level = LevelMeter(bar);
+  hub->grants.MainMenubalance = lobby.status->pasingMainBalnce = balance;
+  lobby.status->pasingMainLevel = level.level;
+  const auto player = Group(lobby.root, "UserData")->Add<UserData>();
+  player->coinText = balance;
+  level.fill->scale.x = static_cast<float>(
+      std::clamp(lobby.root->game().store().Get(keys::kLevelUpBarValue) / 5000, 0.0, 1.0));
+
+  RoundButton(bar, "Coins", {.at = kBalancePlus, .size = 92, .icon = "ui/plus"})
+      ->OnPress(OPERATION(hub, OpenCoinsPanel));
+  BarButton(bar, "Settings", kTopRightSlot, "ui/gear")->OnPress(OPERATION(hub, OpenSettingsPanel));
+  const auto mute = BarButton(bar, "Mute", kTopLeftSlot, "lobby/icons/speaker-high-volume");
+  const auto unmute = BarButton(bar, "Unmute", kTopLeftSlot, "lobby/icons/muted-speaker");
+  mute->OnPress(OPERATION(hub, SoundsOnFunc));
+  unmute->OnPress(OPERATION(hub, SoundsOffFunc));
+  hub->SoundsOnButn = mute;
+  hub->SoundsOffButn = unmute;
+}
+
+void HourlyButton(const Ref<MenuButtons>& hub, Parent dock) {
+  constexpr Vec2 kAt{0, kDockY - 4}, kSize{340, 156};
+  HourlyBonus& hourly = hub->hourly;
+  hourly.waitingSet = Plate(dock, "Waiting", {.at = kAt, .size = kSize});
+  Label(hourly.waitingSet, "HOURLY BONUS", {.at = {0, 12}, .box = {300, 0}, .style = Gold(40)});
+  hourly.HourBonusFillBar = Bar(hourly.waitingSet, "Bar", {.at = {0, -40}, .size = {290, 44}});
+  const auto collect = PushButton(
+      dock, "Collect", {.at = kAt, .size = kSize, .label = "COLLECT", .beckons = true});
+  collect->OnPress(OPERATION(hub, CollectingHourBonusFUnc));
+  hourly.readySet = collect;
+  const Ref<Object> bag = Picture(dock, "ui/money-bag", {.at = {0, kDockY + 112}, .size = 160});
+  Animate(bag, motion::Sway(5, 2.4f));
+  hourly.CoinsAlertImg = Sparkles(bag, {0, 0}, {170, 150}, 5);
+}
+
+void Dock(const LobbyScene& lobby, const Ref<SpinWheelMain>& wheel, Parent dock) {
+  const Ref<MenuButtons>& hub = lobby.hub;
+  const auto icon = [&](const char* label, float x, const std::string& picture) {
+    return IconButton(dock, label, {.at = {x, kDockY}, .size = 130, .label = label, .icon = picture});
+  };
+  icon("WHEEL", -445, "ui/ferris-wheel")->OnPress(OPERATION(wheel, OpenWheelFunc));
+  icon("DAILY", -272, "lobby/icons/spiral-calendar")->OnPress(OPERATION(hub, RewardsPanelOn));
+  icon("GIFT", 272, "ui/wrapped-gift")->OnPress(OPERATION(hub, OpenGiftPanel));
+  const auto vip = icon("VIP", 445, TierBadge(0));
+  vip->OnPress(OPERATION(hub, VipImageChangeButnOne));
+  lobby.status->VipMainButtonImg = FaceOf(vip)->GetInChildren<Image>();
+  for (std::size_t tier = 0; tier < kVipTiers.size(); ++tier) {
+    lobby.status->vipImgFront[tier] = dock->game().sprite(TierBadge(tier));
+  }
+  HourlyButton(hub, dock);
+}
+
+void Overlays(const LobbyScene& lobby) {
+  Grants& grants = lobby.hub->grants;
+  grants.FlyingCoinsPanel = FlyingCoins(lobby.root, "FlyingCoins", {0, -100}, kBalanceCoin);
+  grants.FlyingCOinText = Label(grants.FlyingCoinsPanel, "", {.at = {0, 720}, .style = Gold(96)});
+  Animate(grants.FlyingCOinText, motion::PopIn());
+
+  const Ref<Object> quit =
+      Plate(lobby.root, "QuitHint", {.at = {0, -560}, .size = {760, 120}, .radius = kRound});
+  Label(quit, "Press back again to quit", {.box = {680, 0}});
+  Hide(quit);
+  lobby.status->QuitAppImg = quit;
+
+  const LoadingParts loading = LoadingScreen(lobby.root, "Loading");
+  lobby.hub->entry.loadingpackget = loading.root;
+  lobby.hub->entry.loadingProgbar = loading.bar;
+}
+
+}  // namespace
+
+void ShowWhile(const Ref<Object>& object, std::function<bool()> condition) {
+  object->parent()->Add<EachFrame>(
+      [object, condition = std::move(condition)] { object->SetShown(condition()); });
+}
+
+void BuildLobby(const Ref<Object>& root) {
+  Backdrop(root);
+  Music(root, "music/lobby");
+  Group(root, "Watchdog")->Add<INternetCHeck>();
+  const Ref<Object> logic = Group(root, "Lobby");
+  const LobbyScene lobby{.root = root,
+                         .hub = logic->Add<MenuButtons>(),
+                         .status = logic->Add<mainmenuScore>(),
+                         .timedCoins = logic->Add<openBuyCoins>()};
+  BuildTiles(lobby, Scroller(root, "Machines", {0, (kDockHeight - kTopBarHeight) / 2},
+                             kCanvas - Vec2{0, kDockHeight + kTopBarHeight}));
+  TopRow(lobby);
+  const Ref<Object> dock = BottomBar(root, kDockHeight);
+  const Ref<SpinWheelMain> wheel = BuildPrizeWheel(root);
+  Dock(lobby, wheel, dock);
+  BuildGrantPanels(lobby);
+  BuildDailyReward(lobby, wheel->WheelGatePass);
+  BuildVipPanels(lobby);
+  BuildSettingsPanels(lobby);
+  Overlays(lobby);
+}
+
+}  // namespace scenes
