@@ -3,11 +3,13 @@
 #include "scenes/dialogs/kit_scenes.h"
 #include "scenes/kit/panels.h"
 #include "scenes/machine/machine_scene.h"
+#include "scenes/shell/shell_scenes.h"
 
 namespace scenes {
 
 SceneCatalog Catalog() {
   SceneCatalog catalog{.first = "Consent"};
+  AddStartupRoad(catalog);
   catalog.builders["Intro"] = BuildIntro;
   catalog.builders["Lobby"] = BuildKitLobby;
   AddMachines(catalog);

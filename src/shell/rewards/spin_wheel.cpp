@@ -67,3 +67,7 @@ StepSequence SpinWheelMain::FlyingCoinsEndingFunc() {
   SetText(CoinTextMain, AmountText(balance::Stored(game())));
   Hide(FlyCoinsPack);
 }
+
+void QX::SpinWheel::Opened() { QXAudioManager::SoundPlay(game(), Clip::Chime); }
+
+void QX::SpinWheel::ChipSpent() { QXAudioManager::SoundPlay(game(), Clip::DialogButton); }

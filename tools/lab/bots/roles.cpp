@@ -22,7 +22,7 @@ const std::vector<Casting> kCastings{
     {Role::Door,
      {"*.Load", "*.ChangeScene*", "*.BacktoMenuButton", "*.OnButtonMenu", "*Zevor.Lobby",
       "*.GoToSceneFunc", "*.GuestLoginFun", "*.GotoMainMenu", "*.getbacktoGAmefunc",
-      "*.GoToGameMchn*", "*.ToGame*", "*.VIPOpen", "*.OnButtonSelected", "*.OnButtonHome",
+      "*.GoToGameMchn*", "*.GoToKitIntro", "*.ToGame*", "*.VIPOpen", "*.OnButtonSelected", "*.OnButtonHome",
       "*.NextScene"}},
     {Role::AutoSpin, {"*.AutoSpinToggled"}},
     {Role::Hurry, {"*.StopReelsFastFunc", "*.StopSpinButtonHideFunc"}},

@@ -1,0 +1,47 @@
+#include "core/player/user_data.h"
+
+#include "core/balance.h"
+#include "core/keys.h"
+#include "support/test_game.h"
+
+class PlayerState : public TestGame {
+ protected:
+  void Begin() {
+    Launch([this](Ref<Object> root) { player = root->AddChild("UserData")->Add<UserData>(); });
+  }
+  Ref<UserData> player;
+};
+
+TEST_F(PlayerState, KeepsCoinsPaidElsewhereDuringACountUp) {
+  Begin();
+  player->AddCoins(1'000, true, 1);
+  Wait(2);
+  EXPECT_NEAR(store.Get(keys::kMainBalance), 1'020, 0.5);
+  balance::Pay(*game, 500, "elsewhere");
+  player->AddCoins(-100, false, 0);
+  EXPECT_EQ(store.Get(keys::kCoins), 2'400);
+  EXPECT_EQ(store.Get(keys::kMainBalance), 2'400);
+}
+
+TEST_F(PlayerState, ALevelSurvivesAReloadAndTheSecondPaysItsBonus) {
+  Begin();
+  player->AddExperience(1'000);
+  Begin();
+  EXPECT_EQ(player->level, 2);
+  EXPECT_EQ(store.Get(keys::kCoins), 1'000);
+  player->AddExperience(1'000);
+  EXPECT_EQ(store.Get(keys::kCoins), 2'200);
+}
+
+TEST_F(PlayerState, TheTournamentPrizeFollowsScoreAndRank) {
+  Begin();
+  store.Set(keys::kLiveScoreLoopUpdate, 12'345);
+  player->TournmntTimerTextPositionMy = player->object().Add<Text>();
+  const std::map<std::string, double> prizes{{"2", 49'950'246}, {"4", 246}, {"?", 246}};
+  for (const auto& [rank, prize] : prizes) {
+    const double before = store.Get(keys::kCoins);
+    player->TournmntTimerTextPositionMy->SetText(rank);
+    player->CoinsAdderOutCallingFunc();
+    EXPECT_EQ(store.Get(keys::kCoins) - before, prize) << rank;
+  }
+}

@@ -1,0 +1,52 @@
+#include "core/keys.h"
+#include "core/startup_writes.h"
+#include "shell/lobby/menu_buttons.h"
+#include "shell/rewards/daily_rewards.h"
+#include "shell/rewards/round_trip_date.h"
+#include "support/test_game.h"
+
+using WebAnswers = TestGame;
+
+TEST_F(WebAnswers, OnlyAReadableOtherVersionOffersAnUpdate) {
+  store.Set(keys::kAppVersionID, startup::kAppVersion);
+  const std::map<std::string, bool> offers{{"112", false}, {"113", true}, {"<html>", false}, {"", false}};
+  for (const auto& [answer, offered] : offers) {
+    Ref<Object> panel;
+    Launch([&](Ref<Object> root) {
+      panel = root->AddChild("Version");
+      Hide(panel);
+      root->Add<MenuButtons>()->VersionUpdatePanel = panel;
+    });
+    Frames(2);
+    http.Answer("CoupneGate", answer);
+    Wait(2);
+    EXPECT_EQ(panel->shown(), offered) << answer;
+  }
+}
+
+TEST_F(WebAnswers, TheDailyRewardNeedsAnHourAndSurvivesADamagedDate) {
+  store.Set(keys::kDebugTimePro, 0);
+  store.Set(keys::kLastRewardTimePro, "yesterday");
+  const std::map<std::string, int> chipsAfter{{"", 0}, {"9", 2}};
+  for (const auto& [hour, chips] : chipsAfter) {
+    Ref<Pellwick::DailyRewardsMain> daily;
+    Launch([&](Ref<Object> root) {
+      daily = root->Add<Pellwick::DailyRewardsMain>();
+      daily->rewards = {{"coins", 1'000, ""}};
+    });
+    Frames(2);
+    http.Answer("testtest", hour);
+    Frames(2);
+    EXPECT_EQ(daily->availableReward, 1);
+    daily->ClaimPrize();
+    EXPECT_EQ(store.Get(keys::kChipsWhl), chips);
+  }
+}
+
+TEST(RoundTripDate, KeepsTheInstantInEveryZone) {
+  const std::string text = "2019-06-25T22:24:38.5400580+05:30";
+  const Clock::UtcTime time = ParseRoundTrip(text).value();
+  EXPECT_EQ(RoundTripText(time, std::chrono::minutes{330}), text);
+  EXPECT_EQ(ParseRoundTrip(RoundTripText(time, std::chrono::minutes{-210})), time);
+  EXPECT_FALSE(ParseRoundTrip("2019-02-30T22:24:38.5400580+05:30"));
+}
