@@ -29,6 +29,7 @@ constexpr std::array kPieces{
     AddCelebration,
     AddLowBalancePanel,
     AddRewards,
+    AddPrizeWheel,
     OpenForPlay,
 };
 // clang-format on

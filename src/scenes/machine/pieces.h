@@ -20,5 +20,6 @@ void AddLevelBar(MachineScene& scene);
 void AddCelebration(MachineScene& scene);
 void AddLowBalancePanel(MachineScene& scene);
 void AddRewards(MachineScene& scene);
+void AddPrizeWheel(MachineScene& scene);
 
 }  // namespace scenes
