@@ -8,9 +8,9 @@
 struct VipTier {
   std::string_view name;
   int mostPoints;
-  int timeBonus;     // coins
-  int hourlyExtra;   // percent on top of the hourly bonus
-  int dailyExtra;    // percent on top of the daily reward
+  int timeBonus;    // coins
+  int hourlyExtra;  // percent on top of the hourly bonus
+  int dailyExtra;   // percent on top of the daily reward
 };
 
 inline constexpr std::array<VipTier, 8> kVipTiers{{

@@ -9,7 +9,8 @@ using WebAnswers = TestGame;
 
 TEST_F(WebAnswers, OnlyAReadableOtherVersionOffersAnUpdate) {
   store.Set(keys::kAppVersionID, startup::kAppVersion);
-  const std::map<std::string, bool> offers{{"112", false}, {"113", true}, {"<html>", false}, {"", false}};
+  const std::map<std::string, bool> offers{
+      {"112", false}, {"113", true}, {"<html>", false}, {"", false}};
   for (const auto& [answer, offered] : offers) {
     Ref<Object> panel;
     Launch([&](Ref<Object> root) {

@@ -115,7 +115,8 @@ void UserData::UpdateUserInfo() {
 
 void UserData::ShowLevelBar() {
   const double span = experienceToLevel - lastLevelExperience;
-  const auto progress = static_cast<float>(span > 0 ? (experience - lastLevelExperience) / span : 0);
+  const auto progress =
+      static_cast<float>(span > 0 ? (experience - lastLevelExperience) / span : 0);
   const bool overrun = progress >= 1.1f;
   if (expBar) expBar->scale.x = overrun ? 0.02f : progress;
   if (expBarTwo) expBarTwo->scale.x = overrun ? 0.03f : progress;

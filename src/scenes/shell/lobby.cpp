@@ -53,8 +53,8 @@ void HourlyButton(const Ref<MenuButtons>& hub, Parent dock) {
   hourly.waitingSet = Plate(dock, "Waiting", {.at = kAt, .size = kSize});
   Label(hourly.waitingSet, "HOURLY BONUS", {.at = {0, 12}, .box = {300, 0}, .style = Gold(40)});
   hourly.HourBonusFillBar = Bar(hourly.waitingSet, "Bar", {.at = {0, -40}, .size = {290, 44}});
-  const auto collect = PushButton(
-      dock, "Collect", {.at = kAt, .size = kSize, .label = "COLLECT", .beckons = true});
+  const auto collect =
+      PushButton(dock, "Collect", {.at = kAt, .size = kSize, .label = "COLLECT", .beckons = true});
   collect->OnPress(OPERATION(hub, CollectingHourBonusFUnc));
   hourly.readySet = collect;
   const Ref<Object> bag = Picture(dock, "ui/money-bag", {.at = {0, kDockY + 112}, .size = 160});
@@ -65,7 +65,8 @@ void HourlyButton(const Ref<MenuButtons>& hub, Parent dock) {
 void Dock(const LobbyScene& lobby, const Ref<SpinWheelMain>& wheel, Parent dock) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const auto icon = [&](const char* label, float x, const std::string& picture) {
-    return IconButton(dock, label, {.at = {x, kDockY}, .size = 130, .label = label, .icon = picture});
+    return IconButton(dock, label,
+                      {.at = {x, kDockY}, .size = 130, .label = label, .icon = picture});
   };
   icon("WHEEL", -445, "ui/ferris-wheel")->OnPress(OPERATION(wheel, OpenWheelFunc));
   icon("DAILY", -272, "lobby/icons/spiral-calendar")->OnPress(OPERATION(hub, RewardsPanelOn));

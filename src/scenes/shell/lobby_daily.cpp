@@ -55,9 +55,9 @@ void BuildDailyReward(const LobbyScene& lobby, const Ref<Object>& chipsAdded) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const Ref<Object> holder = Group(lobby.root, "DailyRewards");
   holder->Add<DailyRewardsMain>()->rewards = {
-      {"coins", 50'000, "ui/coin"},          {"coins", 75'000, "ui/four-leaf-clover"},
-      {"coins", 100'000, "ui/star"},         {"coins", 150'000, "ui/wrapped-gift"},
-      {"coins", 250'000, "ui/money-bag"},    {"coins", 400'000, "ui/gem-stone"},
+      {"coins", 50'000, "ui/coin"},       {"coins", 75'000, "ui/four-leaf-clover"},
+      {"coins", 100'000, "ui/star"},      {"coins", 150'000, "ui/wrapped-gift"},
+      {"coins", 250'000, "ui/money-bag"}, {"coins", 400'000, "ui/gem-stone"},
       {"coins", 1'000'000, "ui/crown"}};
   const auto panel = holder->Add<DailyRewardsInterfaceMain>();
 
@@ -73,10 +73,12 @@ void BuildDailyReward(const LobbyScene& lobby, const Ref<Object>& chipsAdded) {
   for (int i = 0; i < 7; ++i) panel->dailyRewardsUI.push_back(DayCell(days.body, i));
   panel->textTimeDue = Label(days.body, "Looking up your reward...",
                              {.at = {0, -420}, .box = {860, 0}, .style = Caption(44, kWhite)});
-  const auto claim = PushButton(days.body, "Claim", {.at = {0, -555}, .label = "CLAIM", .beckons = true});
+  const auto claim =
+      PushButton(days.body, "Claim", {.at = {0, -555}, .label = "CLAIM", .beckons = true});
   claim->OnPress(OPERATION(panel, Claim), OPERATION(hub, RewardsPanelOff), Showing(chipsAdded));
   panel->buttonClaim = claim;
-  const auto close = PushButton(days.body, "Ok", {.at = {0, -555}, .label = "OK", .color = kViolet});
+  const auto close =
+      PushButton(days.body, "Ok", {.at = {0, -555}, .label = "OK", .color = kViolet});
   close->OnPress(OPERATION(panel, CLosePanelFunc), OPERATION(hub, RewardsPanelOff));
   panel->buttonClose = close;
   CloseWith(days, OPERATION(hub, DailyBonusCloseFuncNew))->OnPress(OPERATION(hub, RewardsPanelOff));

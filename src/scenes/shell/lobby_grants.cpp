@@ -16,9 +16,11 @@ struct Offer {
 // A shining picture over an amount, and the button that takes it.
 Ref<Button> Prize(Parent parent, const Offer& offer) {
   Rays(parent, {.at = {0, 150}, .size = 600});
-  Animate(Picture(parent, offer.picture, {.at = {0, 150}, .size = 320}), motion::Pulse(0.05f, 1.6f));
+  Animate(Picture(parent, offer.picture, {.at = {0, 150}, .size = 320}),
+          motion::Pulse(0.05f, 1.6f));
   Sparkles(parent, {0, 150}, {600, 360});
-  Label(parent, "+" + AmountText(offer.amount), {.at = {0, -90}, .box = {760, 0}, .style = Gold(116)});
+  Label(parent, "+" + AmountText(offer.amount),
+        {.at = {0, -90}, .box = {760, 0}, .style = Gold(116)});
   Label(parent, offer.words, {.at = {0, -200}, .box = {780, 100}, .style = Body()});
   return PushButton(parent, "Collect", {.at = {0, -345}, .label = "COLLECT", .beckons = true});
 }
@@ -49,16 +51,19 @@ void Gift(const LobbyScene& lobby) {
 
 void TimedCoins(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
-  const DialogParts coins = Dialog(lobby.root, "Coins", {.size = {900, 920}, .title = "FREE COINS"});
+  const DialogParts coins =
+      Dialog(lobby.root, "Coins", {.size = {900, 920}, .title = "FREE COINS"});
   const auto start = Prize(coins.body, {"", kPlayMoneyNote, "ui/alarm-clock", grant::kTimed});
   LabelOf(start)->SetText("WAIT 15 S");
   start->OnPress(OPERATION(hub, CloseCoinsPanel), OPERATION(lobby.timedCoins, OPenWinds));
   CloseWith(coins, OPERATION(hub, CloseCoinsPanel));
   hub->CoinsPane = coins.root;
 
-  const DialogParts mint = Dialog(lobby.root, "Mint", {.size = {900, 760}, .title = "MINTING COINS"});
+  const DialogParts mint =
+      Dialog(lobby.root, "Mint", {.size = {900, 760}, .title = "MINTING COINS"});
   CoinBurst(mint.body, {0, 40}, 5);
-  Animate(Picture(mint.body, "ui/money-bag", {.at = {0, 20}, .size = 340}), motion::Pulse(0.07f, 0.8f));
+  Animate(Picture(mint.body, "ui/money-bag", {.at = {0, 20}, .size = 340}),
+          motion::Pulse(0.07f, 0.8f));
   const Ref<Slider> bar = Bar(mint.body, "Progress", {.at = {0, -260}});
   Animate(bar->fill, [width = bar->fill->size.x](float seconds) {
     const float share = std::min(seconds / grant::kTimedSeconds, 1.f);
@@ -74,20 +79,28 @@ void BuildGrantPanels(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const Ref<Object>& root = lobby.root;
   hub->grants.WelcomeObjPack =
-      OfferDialog(root, {"WELCOME!", "A fortune to get you started.", "ui/money-bag", grant::kWelcome},
-                  OPERATION(hub, WelcomeBonusFUnc)).root;
+      OfferDialog(root,
+                  {"WELCOME!", "A fortune to get you started.", "ui/money-bag", grant::kWelcome},
+                  OPERATION(hub, WelcomeBonusFUnc))
+          .root;
   hub->welcomeBonsPack = lobby.status->WelcomeBonPack =
-      OfferDialog(root, {"FOR LUCK", "And a little extra for your first spins.", "ui/four-leaf-clover", grant::kFirstVisit},
-                  OPERATION(hub, CollectedWelcomeBonus)).root;
+      OfferDialog(root,
+                  {"FOR LUCK", "And a little extra for your first spins.", "ui/four-leaf-clover",
+                   grant::kFirstVisit},
+                  OPERATION(hub, CollectedWelcomeBonus))
+          .root;
   hub->dailyBonuspack = lobby.status->DailyBonusPack =
-      OfferDialog(root, {"WELCOME BACK", "Good to see you again!", "ui/party-popper", grant::kDayOne},
-                  OPERATION(hub, CollectedDailyBonusDayOne)).root;
+      OfferDialog(root,
+                  {"WELCOME BACK", "Good to see you again!", "ui/party-popper", grant::kDayOne},
+                  OPERATION(hub, CollectedDailyBonusDayOne))
+          .root;
   hub->dailyBonuspackTwo = lobby.status->DailyBonusPackTwo =
       OfferDialog(root, {"A NEW DAY", "Thanks for dropping in.", "ui/star", grant::kLaterDay},
-                  OPERATION(hub, CollectedDailyBonusDayTwoUp)).root;
-  const DialogParts rescue =
-      OfferDialog(root, {"RUNNING LOW?", "This one is on the house.", "ui/gem-stone", grant::kFreeCoins},
-                  OPERATION(hub, CollectGrabCoinsFreeFunc));
+                  OPERATION(hub, CollectedDailyBonusDayTwoUp))
+          .root;
+  const DialogParts rescue = OfferDialog(
+      root, {"RUNNING LOW?", "This one is on the house.", "ui/gem-stone", grant::kFreeCoins},
+      OPERATION(hub, CollectGrabCoinsFreeFunc));
   CloseWith(rescue, OPERATION(hub, CLoseGrabCOinsPanel));
   hub->grants.GrabCoinsPanel = rescue.root;
   Gift(lobby);

@@ -8,11 +8,12 @@ using namespace ui;
 void Credits(const Ref<MenuButtons>& hub, Parent settings) {
   const DialogParts credits = Dialog(settings, "Credits", {.size = {940, 900}, .title = "CREDITS"});
   hub->CreditsPack = credits.root;
-  Label(credits.body,
-        "<color=yellow>Motifs</color>\nNoto Emoji (Apache License 2.0)\n\n"
-        "<color=yellow>Lettering</color>\nLilita One, Cinzel and Nunito\n(SIL Open Font License)\n\n"
-        "<color=yellow>Instruments</color>\nFluidR3 Mono sound font (MIT License)",
-        {.at = {0, -30}, .box = {820, 720}, .style = Body()});
+  Label(
+      credits.body,
+      "<color=yellow>Motifs</color>\nNoto Emoji (Apache License 2.0)\n\n"
+      "<color=yellow>Lettering</color>\nLilita One, Cinzel and Nunito\n(SIL Open Font License)\n\n"
+      "<color=yellow>Instruments</color>\nFluidR3 Mono sound font (MIT License)",
+      {.at = {0, -30}, .box = {820, 720}, .style = Body()});
   CloseWith(credits, OPERATION(hub, CloseCreditsFunc));
 }
 
@@ -26,9 +27,11 @@ void Privacy(const Ref<MenuButtons>& hub, Parent settings) {
 }
 
 void Version(const Ref<MenuButtons>& hub, Parent root) {
-  const DialogParts version = Dialog(root, "Version", {.size = {880, 560}, .title = "NEW VERSION", .icon = "lobby/icons/rocket"});
+  const DialogParts version = Dialog(
+      root, "Version", {.size = {880, 560}, .title = "NEW VERSION", .icon = "lobby/icons/rocket"});
   hub->VersionUpdatePanel = version.root;
-  Label(version.body, "A newer version of the game is ready.", {.at = {0, 60}, .box = {740, 180}, .style = Body(48)});
+  Label(version.body, "A newer version of the game is ready.",
+        {.at = {0, 60}, .box = {740, 180}, .style = Body(48)});
   PushButton(version.body, "Update", {.at = {0, -155}, .label = "UPDATE"})
       ->OnPress(OPERATION(hub, GoToPlayStoreFunc));
   CloseWith(version, OPERATION(hub, CloseVersionUpdatepanel));
@@ -38,7 +41,8 @@ void Version(const Ref<MenuButtons>& hub, Parent root) {
 
 void BuildSettingsPanels(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
-  const DialogParts settings = Dialog(lobby.root, "Settings", {.size = {820, 720}, .title = "SETTINGS", .icon = "ui/gear"});
+  const DialogParts settings =
+      Dialog(lobby.root, "Settings", {.size = {820, 720}, .title = "SETTINGS", .icon = "ui/gear"});
   hub->SettingsDialogPanelSet = settings.root;
   Label(settings.body, "LOBBY MUSIC", {.at = {-130, 160}, .box = {360, 0}, .style = Heading(56)});
   hub->toggle = Switch(settings.body, "Music", {.at = {200, 160}, .on = true});

@@ -24,8 +24,9 @@ Ref<Object> Page(Parent table, std::size_t firstTier) {
     Picture(page, TierBadge(firstTier + column), {.at = {x, 110}, .size = 112});
     Label(page, tier.name, {.at = {x, 30}, .box = {112, 0}, .style = Heading(26)});
     float y = 45;
-    for (const std::string& perk : {fmt::format("+{}%", tier.hourlyExtra),
-                                    fmt::format("+{}%", tier.dailyExtra), AmountText(tier.timeBonus)}) {
+    for (const std::string& perk :
+         {fmt::format("+{}%", tier.hourlyExtra), fmt::format("+{}%", tier.dailyExtra),
+          AmountText(tier.timeBonus)}) {
       Label(page, perk, {.at = {x, y -= 100}, .box = {108, 0}, .style = Gold(34)});
     }
   }
@@ -36,7 +37,8 @@ void ClassTable(const Ref<MenuButtons>& hub, Parent body) {
   VipDisplay& vip = hub->vip;
   const Ref<Object> table = Group(body, "Table", {45, 30});
   Plate(table, "Well", {.at = {-45, -65}, .size = {950, 520}});
-  vip.currntTireShadow = Plate(table, "Yours", {.size = {122, 490}, .color = kViolet, .radius = 20, .rim = 3});
+  vip.currntTireShadow =
+      Plate(table, "Yours", {.size = {122, 490}, .color = kViolet, .radius = 20, .rim = 3});
   float y = 45;
   for (const char* perk : {"Hourly\nbonus", "Daily\nreward", "Time\nbonus"}) {
     Label(table, perk, {.at = {-425, y -= 100}, .box = {160, 0}, .style = Caption()});
@@ -54,7 +56,8 @@ void ClassTable(const Ref<MenuButtons>& hub, Parent body) {
 void ClassPanel(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
   VipDisplay& vip = hub->vip;
-  const DialogParts panel = Dialog(lobby.root, "Vip", {.size = {1020, 1040}, .title = "VIP CLASSES"});
+  const DialogParts panel =
+      Dialog(lobby.root, "Vip", {.size = {1020, 1040}, .title = "VIP CLASSES"});
   vip.VipClassPanelOpen = panel.root;
   for (std::size_t tier = 0; tier < kVipTiers.size(); ++tier) {
     vip.CrntTireImg[tier] = Picture(panel.body, TierBadge(tier), {.at = {-320, 335}});
@@ -66,7 +69,8 @@ void ClassPanel(const LobbyScene& lobby) {
       ->OnPress(OPERATION(hub, VipIntroPaneOpenAction));
   CloseWith(panel, OPERATION(hub, VIPcloseButtonAction));
 
-  const DialogParts intro = Dialog(panel.root, "Intro", {.size = {880, 520}, .title = "VIP", .icon = "ui/crown"});
+  const DialogParts intro =
+      Dialog(panel.root, "Intro", {.size = {880, 520}, .title = "VIP", .icon = "ui/crown"});
   vip.VipInterodaction = intro.root;
   Label(intro.body,
         "Your VIP points place you in one of eight classes. The higher your class, the more every "
@@ -78,7 +82,9 @@ void ClassPanel(const LobbyScene& lobby) {
 void LowCredit(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
   VipDisplay& vip = hub->vip;
-  const DialogParts low = Dialog(lobby.root, "LowCredit", {.size = {940, 760}, .title = "NOT ENOUGH COINS", .icon = "ui/locked"});
+  const DialogParts low =
+      Dialog(lobby.root, "LowCredit",
+             {.size = {940, 760}, .title = "NOT ENOUGH COINS", .icon = "ui/locked"});
   hub->entry.CreditLowpAnel = low.root;
   Label(low.body, "This machine opens at a higher balance. Collect some free coins first!",
         {.at = {0, 170}, .box = {780, 180}, .style = Body(46)});

@@ -17,8 +17,10 @@ Ref<Object> Disc(Parent body, const std::vector<int>& prizes) {
   Ref<Object> disc = Picture(body, "wheel/disc", {.at = kHub});
   float angle = 90;
   for (const int prize : prizes) {
-    Label(disc, AmountText(prize), {.at = Direction(angle) * 232.f, .box = {220, 0}, .style = Gold(62)})
-        ->object().rotation = angle;
+    Label(disc, AmountText(prize),
+          {.at = Direction(angle) * 232.f, .box = {220, 0}, .style = Gold(62)})
+        ->object()
+        .rotation = angle;
     angle -= 360 / static_cast<float>(prizes.size());
   }
   Bulbs(body, kHub, {772, 772}, kRound);
@@ -31,7 +33,9 @@ Ref<Object> Disc(Parent body, const std::vector<int>& prizes) {
 
 Ref<SpinWheelMain> BuildPrizeWheel(const Ref<Object>& parent, const Ref<Object>& refreshGate) {
   const Ref<Object> holder = Group(parent, "PrizeWheel");
-  Ref<SpinWheelMain> wheel = refreshGate ? Ref<SpinWheelMain>{holder->Add<QX::SpinWheel>(refreshGate)} : holder->Add<SpinWheelMain>();
+  Ref<SpinWheelMain> wheel = refreshGate
+                                 ? Ref<SpinWheelMain>{holder->Add<QX::SpinWheel>(refreshGate)}
+                                 : holder->Add<SpinWheelMain>();
   wheel->prize = {10'000, 150'000, 25'000, 75'000, 20'000, 100'000, 50'000, 400'000};
   wheel->animationCurves = {ease::Out, ease::InOut, LongCoast};
   wheel->WheelGatePass = Signal(holder, "ChipsAdded");
@@ -45,8 +49,10 @@ Ref<SpinWheelMain> BuildPrizeWheel(const Ref<Object>& parent, const Ref<Object>&
   const auto chips = Plate(dialog.body, "Chips", {.at = {-280, -345}, .size = {260, 120}});
   Picture(chips, "wheel/chip", {.at = {-60, 0}, .size = 90, .tint = kWhite.WithAlpha(0.25f)});
   wheel->ChipOnImg = Picture(chips, "wheel/chip", {.at = {-60, 0}, .size = 90});
-  wheel->PassingChipCount = Label(chips, "0", {.at = {52, 0}, .box = {110, 0}, .style = Heading(68)});
-  const auto spin = PushButton(dialog.body, "Spin", {.at = {0, -545}, .size = {560, 160}, .label = "SPIN", .beckons = true});
+  wheel->PassingChipCount =
+      Label(chips, "0", {.at = {52, 0}, .box = {110, 0}, .style = Heading(68)});
+  const auto spin = PushButton(
+      dialog.body, "Spin", {.at = {0, -545}, .size = {560, 160}, .label = "SPIN", .beckons = true});
   spin->OnPress(OPERATION(wheel, SpinFUnc));
   wheel->ButtonTextPass = LabelOf(spin);
   CloseWith(dialog, OPERATION(wheel, CloseWheelFunc));

@@ -32,18 +32,20 @@ void Consent(Parent root) {
   TitleScreen(root);
   Spinner(root, {0, -420});
   const auto consent = Group(root, "Consent")->Add<ProvacyLoader>();
-  const DialogParts ask = Dialog(
-      root, "Privacy", {.size = {940, 1060}, .title = "WELCOME", .icon = "ui/party-popper"});
+  const DialogParts ask =
+      Dialog(root, "Privacy", {.size = {940, 1060}, .title = "WELCOME", .icon = "ui/party-popper"});
   consent->PrivacyPanel = ask.root;
   Label(ask.body, kPrivacyNote, {.at = {0, 190}, .box = {820, 460}, .style = Body()});
   PushButton(ask.body, "Policy", {{0, -130}, {560, 110}, "PRIVACY POLICY", "", kViolet})
       ->OnPress(OPERATION(consent, OpenWebView));
-  PushButton(ask.body, "Agree", {.at = {0, -280}, .size = {560, 140}, .label = "I AGREE", .beckons = true})
+  PushButton(ask.body, "Agree",
+             {.at = {0, -280}, .size = {560, 140}, .label = "I AGREE", .beckons = true})
       ->OnPress(OPERATION(consent, GoToSceneFunc));
   PushButton(ask.body, "Disagree", {{0, -430}, {360, 96}, "NO THANKS", "", kBlue})
       ->OnPress(OPERATION(consent, DisAgreeButtonFunc));
 
-  const DialogParts back = Dialog(ask.root, "GoBack", {.size = {880, 560}, .title = "ARE YOU SURE?"});
+  const DialogParts back =
+      Dialog(ask.root, "GoBack", {.size = {880, 560}, .title = "ARE YOU SURE?"});
   consent->GoBackPanel = back.root;
   back.popup->back.Add(OPERATION(consent, GobackAndAgreeFunc));
   Label(back.body, "The game cannot start without your consent.",
@@ -65,7 +67,8 @@ void Login(Parent root) {
   Music(root, "music/lobby");
   Group(root, "Watchdog")->Add<INternetCHeck>();
   const auto login = Group(root, "Login")->Add<StartingGame>();
-  PushButton(root, "Guest", {.at = {0, -420}, .size = {720, 180}, .label = "PLAY AS GUEST", .beckons = true})
+  PushButton(root, "Guest",
+             {.at = {0, -420}, .size = {720, 180}, .label = "PLAY AS GUEST", .beckons = true})
       ->OnPress(OPERATION(login, GuestLoginFun));
   EXPOSE(login, GotoMainMenu);
   const LoadingParts loading = LoadingScreen(root, "Loading");

@@ -39,9 +39,13 @@ class MenuButtons : public Component {
 
   void CollectingHourBonusFUnc() { hourly.Collect(grants); }
   void WelcomeBonusFUnc() { grants.CollectWelcome(); }
-  void CollectedWelcomeBonus() { grants.Collect(welcomeBonsPack, grant::kFirstVisit, "first visit"); }
+  void CollectedWelcomeBonus() {
+    grants.Collect(welcomeBonsPack, grant::kFirstVisit, "first visit");
+  }
   void CollectedDailyBonusDayOne() { grants.Collect(dailyBonuspack, grant::kDayOne, "day one"); }
-  void CollectedDailyBonusDayTwoUp() { grants.Collect(dailyBonuspackTwo, grant::kLaterDay, "later day"); }
+  void CollectedDailyBonusDayTwoUp() {
+    grants.Collect(dailyBonuspackTwo, grant::kLaterDay, "later day");
+  }
   void CollectGrabCoinsFreeFunc() { grants.CollectFreeCoins(); }
   void CLoseGrabCOinsPanel() { Hide(grants.GrabCoinsPanel); }
   void OpenGiftPanel() { grants.OpenGift(); }

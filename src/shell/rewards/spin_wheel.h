@@ -10,7 +10,7 @@ class SpinWheelMain : public Component {
   Ref<Object> disc;
   Ref<Text> PassingChipCount, PAssingWINAmount, ButtonTextPass, CoinTextMain;
   Ref<Object> ChipOnImg, WHeelSet, FlyCoinsPack;
-  Ref<Object> WheelGatePass;      // shown by whoever adds chips
+  Ref<Object> WheelGatePass;  // shown by whoever adds chips
 
   void OpenWheelFunc();
   void CloseWheelFunc();
