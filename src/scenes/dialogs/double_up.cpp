@@ -116,6 +116,7 @@ void Picks(ui::Parent body, const Ref<UIDoubleGame>& cards) {
       ui::PushButton(body, "Take", {{0, -690}, {580, 146}, "TAKE WIN", "ui/coin", ui::kOrange});
   take->OnPress(OPERATION(cards, OnButtonTake));
   cards->TakeButtonPass = take;
+  cards->Buttons.push_back(take);
 }
 
 ui::DialogParts ResultWindow(ui::Parent root, const Ref<UIDoubleGame>& cards, std::string name,

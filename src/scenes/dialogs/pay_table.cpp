@@ -47,17 +47,17 @@ class Pages : public Component {
 // An item's origin is the middle of its top edge.
 void SymbolItem(const Ref<Object>& item) {
   constexpr float kMiddle = -UISGPayTable::kSymbolPitch / 2;
-  ui::Plate(item, "Plate", {.at = {0, kMiddle}, .size = {830, 116}, .radius = 24, .rim = 3});
-  const auto picture = ui::Picture(item, "ui/star", {.at = {-340, kMiddle}, .size = 108});
+  ui::Plate(item, "Plate", {.at = {0, kMiddle}, .size = {870, 118}, .radius = 24, .rim = 3});
+  const auto picture = ui::Picture(item, "ui/star", {.at = {-355, kMiddle}, .size = 112});
   picture->object().name = "Symbol";
   picture->keepsShape = true;
   for (int matches = 2; matches <= QX::kReels; ++matches) {
     const bool best = matches == QX::kReels;
-    const float x = best ? -160 : static_cast<float>(680 - 162 * matches);
+    const float x = best ? -165 : static_cast<float>(690 - 168 * matches);
     ui::Label(item, "",
               {.at = {x, kMiddle},
-               .box = {best ? 220 : 140, 0},
-               .style = best ? ui::Gold(50) : ui::Heading(36),
+               .box = {best ? 210 : 146, 0},
+               .style = best ? ui::Gold(56) : ui::Heading(42),
                .align = Align::Left,
                .name = fmt::format("Text{}", matches)});
   }
@@ -82,14 +82,14 @@ void LineItem(const Ref<Object>& item) {
 }
 
 void ListNotes(const Ref<Object>& list, const std::vector<FeatureNote>& notes) {
-  constexpr float kPitch = 290;
+  constexpr float kPitch = 236;
   for (const FeatureNote& note : notes) {
     const Ref<Object> card =
         ui::Plate(list, "Note",
-                  {.at = {0, -list->size.y - kPitch / 2}, .size = {900, kPitch - 18}, .rim = 4});
-    ui::Picture(card, note.picture, {.at = {-330, 0}, .size = 200});
-    ui::Label(card, note.title, {{110, 86}, {630, 0}, ui::Gold(52), Align::Left});
-    ui::Label(card, note.text, {{110, -34}, {630, 170}, ui::Body(36), Align::Left});
+                  {.at = {0, -list->size.y - kPitch / 2}, .size = {900, kPitch - 14}, .rim = 4});
+    ui::Picture(card, note.picture, {.at = {-345, 0}, .size = 176});
+    ui::Label(card, note.title, {{95, 72}, {670, 0}, ui::Gold(48), Align::Left});
+    ui::Label(card, note.text, {{95, -28}, {670, 138}, ui::Body(35), Align::Left});
     list->size.y += kPitch;
   }
 }
@@ -105,9 +105,10 @@ Ref<UISGPayTable> BuildPayTable(const Ref<Object>& root, const MachineFile& mach
   table->prefabSymbolItem = MakeTemplate("SymbolItem", SymbolItem);
   table->prefabLineItem = MakeTemplate("LineItem", LineItem);
   table->rtSymbolScrollContent =
-      pages->Add("Matches in a row from the left pay\nthis many times your bet per line.", 1.08f);
-  ListNotes(pages->Add("Special symbols"), SymbolNotes(machine));
-  ListNotes(pages->Add("Bonuses of " + machine.name), BonusNotes(machine));
+      pages->Add("Matches in a row from the left pay\nthis many times your bet per line.", 1.04f);
+  const Ref<Object> notes = pages->Add("Special symbols and bonuses of " + machine.name);
+  ListNotes(notes, SymbolNotes(machine));
+  ListNotes(notes, BonusNotes(machine));
   table->rtLineScrollContent = pages->Add("Only the lines that you play can win.", 2.85f);
 
   ui::RoundButton(frame.body, "Prev", {{-390, -705}, 130, "", "ui/left", ui::kBlue})

@@ -14,7 +14,7 @@ Ref<Object> Stage(ui::Parent parent, std::string name, Color light) {
   Ref<Object> stage = ui::HiddenGroup(parent, std::move(name));
   Animate(stage,
           motion::FadeIn(0.15f) + motion::After(UISGSplash::fLife - 0.15f, motion::FadeOut(0.15f)));
-  ui::Fill(stage, kBlack.WithAlpha(0.74f));
+  ui::Fill(stage, kBlack.WithAlpha(0.82f));
   ui::Rays(stage, {.at = {0, 80}, .size = 1300, .color = light.WithAlpha(0.6f)});
   return stage;
 }
@@ -81,7 +81,9 @@ Ref<UISGSplash> BuildSplash(const Ref<Object>& root, const MachineFile& machine)
   effects[UISGSplash::kFiveSparks] = ui::StarBurst(body, {0, 110});
   effects[UISGSplash::kFreeSpinsWon] = Stage(body, "FreeSpinsWon", ui::kBlue);
   effects[UISGSplash::kSeriesTotal] = Stage(body, "SeriesTotal", ui::kGold);
-  effects[UISGSplash::kSeriesCoins] = ui::CoinBurst(body, {0, -300}, 16);
+  const auto rain = ui::CoinRain(effects[UISGSplash::kSeriesTotal], 30);
+  rain->style.prewarmed = true;
+  effects[UISGSplash::kSeriesCoins] = rain;
   splash->Info = FreeSpinsWon(effects[UISGSplash::kFreeSpinsWon], machine);
   splash->Wintxt = SeriesTotal(effects[UISGSplash::kSeriesTotal], machine);
   Hide(effects);
