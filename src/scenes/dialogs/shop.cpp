@@ -19,7 +19,7 @@ Ref<Toggle> Pack(ui::Parent body, int index) {
   ui::Glow(pack, {.at = {-362, 0}, .size = 200});
   ui::Picture(pack, kPackPictures.at(index), {.at = {-362, 0}, .size = 136});
   ui::Label(pack, "", {{-70, 26}, {400, 0}, ui::Gold(80), Align::Left, "LabelTotal"});
-  ui::Label(pack, "", {{-195, -46}, {150, 0}, ui::Caption(36, kWhite), Align::Right, "LabelGold"});
+  ui::Label(pack, "", {{-200, -46}, {140, 0}, ui::Caption(36, kWhite), Align::Right, "LabelGold"});
   ui::Label(pack, "+", {.at = {-105, -46}, .style = ui::Caption(36, kWhite)});
   ui::Label(pack, "", {{40, -46}, {240, 0}, ui::Caption(36, ui::kGold), Align::Left, "LabelBonus"});
   ui::Label(pack, "", {{320, 50}, {190, 0}, ui::Caption(34), Align::Centre, "LabelPrice"});
