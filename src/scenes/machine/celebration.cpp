@@ -109,6 +109,7 @@ void AddCelebration(MachineScene& scene) {
 
   QX::Celebration& celebration = scene.controller->celebration;
   celebration.normalWinHeadbar = ui::Signal(scene.layers.logic, "Counting");
+  scene.timer->WInSetActive = celebration.normalWinHeadbar;
   celebration.MegaWinSoundsGate = {parts[kMega], parts[kEpic]};
   LightWinMeter(scene);
 }

@@ -21,6 +21,7 @@ void AddLevelUpPanel(const MachineScene& scene) {
       ui::Label(dialog.body, "", {star - Vec2{0, 8}, {140, 0}, ui::Heading(104)});
   ui::StarBurst(dialog.body, star);
   ui::Label(dialog.body, "You have reached a new level", {{170, 56}, {460, 110}, ui::Body(40)});
+  scene.timer->LevelUpSet = dialog.root;
   const auto close = OPERATION(bar, CloseLevelUpPanel);
   ui::PushButton(dialog.body, "Continue", {{170, -90}, {400, 130}, "CONTINUE"})->OnPress(close);
   dialog.popup->back.Add(close);
