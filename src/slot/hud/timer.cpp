@@ -71,10 +71,18 @@ void Timer::CollectedlevelUpBOnus() {
   balance::Pay(game(), amount, "time bonus");
   SetText(amountText, "+" + AmountText(amount));
   Hide(LevelUpSet);
-  if (IsShown(WInSetActive)) return;
+  if (IsShown(WInSetActive)) {
+    Restart(&Timer::RefreshAfterWin);
+    return;
+  }
   Show(PurchasedDoneGate);
   Replay(FlyingcoinsSet);
   Restart(&Timer::FlyingCoinsEndingFunc);
+}
+
+StepSequence Timer::RefreshAfterWin() {
+  while (IsShown(WInSetActive)) co_await NextFrame{};
+  Show(PurchasedDoneGate);
 }
 
 StepSequence Timer::FlyingCoinsEndingFunc() {

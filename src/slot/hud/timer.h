@@ -34,6 +34,7 @@ class Timer : public Component {
   void StoreTimeLeft();
   StepSequence StartingBalanceFUnc();
   StepSequence updateCoroutine();
+  StepSequence RefreshAfterWin();
   StepSequence FlyingCoinsEndingFunc();
 
   const Key<double>* timeKey_ = nullptr;  // none unless "SelectedLevel" names a slot
