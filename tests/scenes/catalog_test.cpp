@@ -4,6 +4,7 @@
 
 // A picture or clip that was never baked is a fault, which the world throws.
 TEST(Catalog, EverySceneLoadsRunsAndDraws) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);  // graphics drivers leak, and the sanitizer would say so
   lab::World world;
   lab::Player player(world);
   for (const auto& entry : scenes::Catalog().builders) {
