@@ -33,11 +33,11 @@ const std::vector<Casting> kCastings{
     {Role::Coins,
      {"*.OnButtonShop", "*.OnButtonBuy", "*.WatchRewardAd*", "*.OPenFuncVideoAdsSerisFunc"}},
     {Role::Menu,
-     {"*.OnButtonOption", "*.OnButtonPayTable", "*.PayTable", "*.MusicToggled", "*.SoundToggled",
-      "*.SoundsO*Func"}},
+     {"*.OnButtonOption", "*.OnButtonPayTable", "*.PayTable", "*.RewarsPanelOpen", "*.MusicToggled",
+      "*.SoundToggled", "*.SoundsO*Func"}},
     {Role::Dismiss,
-     {"*.*Close*", "*.Hide", "*.*Cancel*", "*.OnButtonOk", "*.OnButtonContinue",
-      "*.OnButtonBackToGame"}},
+     {"*.*Close*", "*.Hide", "*.*Cancel*", "*.OnButtonOk", "*.RewardsPanelOff", "*.Dismiss",
+      "*.OnButtonContinue", "*.OnButtonBackToGame"}},
 };
 
 Role LookUp(const std::string& operation) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "platform/clock.h"
 #include "platform/http_client.h"
 
 namespace lab {
@@ -20,6 +22,9 @@ class Network : public HttpClient {
 
   // Real HTTP; it blocks until the answer is there.
   static Server Internet();
+  // The game's own service, called without a socket. With no `folder` its data stay in memory.
+  static Server Embedded(const Clock& clock, std::uint64_t seed,
+                         const std::filesystem::path& folder);
 
   explicit Network(Server server) : server_(std::move(server)) {}
 

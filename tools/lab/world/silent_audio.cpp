@@ -5,7 +5,6 @@
 namespace lab {
 
 SilentAudio::SilentAudio(const std::filesystem::path& assets) {
-  if (!std::filesystem::exists(assets / "sound")) return;
   ReadBakedIndex(assets / "sound", [this](const nlohmann::json& index) {
     for (const auto& clip : index.items()) lengths_[clip.key()] = clip.value().at("seconds");
   });

@@ -17,9 +17,7 @@ class SilentAudio : public AudioOutput {
   // As at a launch.
   void Reset();
 
-  bool HasClip(std::string_view clip) const override {
-    return lengths_.empty() || lengths_.contains(clip);
-  }
+  bool HasClip(std::string_view clip) const override { return lengths_.contains(clip); }
   Voice Play(std::string_view clip, float volume, bool loop) override;
   void Stop(Voice voice) override { voices_.erase(voice); }
   bool IsPlaying(Voice voice) const override { return voices_.contains(voice); }

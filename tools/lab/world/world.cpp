@@ -5,12 +5,12 @@
 #include "core/startup_writes.h"
 #include "host/system/folders.h"
 #include "lab/failure.h"
-#include "lab/world/embedded_service.h"
 
 namespace lab {
 namespace {
 
 constexpr double kHour = 3600;
+constexpr const char* kEmbeddedUrl = "http://lab.invalid";
 
 // In the lobby's order, which gives each its recently-played marker; the last four share one.
 constexpr std::array kMachines{7, 15, 16, 14, 17, 19, 18, 21, 20, 22, 23, 24, 25};
@@ -24,7 +24,7 @@ World::World(WorldOptions options)
       random_(options_.seed),
       camera_(folders::Assets()),
       audio_(folders::Assets()),
-      network_(options_.service.empty() ? EmbeddedService(clock_, options_.seed, options_.data)
+      network_(options_.service.empty() ? Network::Embedded(clock_, options_.seed, options_.data)
                                         : Network::Internet()) {
   settings_.serviceUrl = options_.service.empty() ? kEmbeddedUrl : options_.service;
   while (settings_.serviceUrl.ends_with('/')) settings_.serviceUrl.pop_back();
@@ -45,6 +45,7 @@ void World::Step(float seconds) {
   clock_.Advance(seconds);
   audio_.Advance(seconds);
   network_.Advance();
+  online_->Update();
   game_->Step(seconds);
   if (drawing_) camera_.Film(*game_);
   if (save_) {
@@ -53,7 +54,7 @@ void World::Step(float seconds) {
   }
   if (game_->scenes().current() != scene_) {
     scene_ = game_->scenes().current();
-    visited_.insert(scene_);
+    if (!scene_.empty()) visited_.insert(scene_);
     pastRoad_ |= scene_ == kLobby;
   }
   ThrowIfFaulty();
@@ -109,8 +110,9 @@ void World::Launch(double hoursLater) {
   audio_.Reset();
   device_.quit = false;
   pastRoad_ = false;
-  const Platform platform{settings_, store_,   audio_,  clock_,           random_,
-                          log_,      network_, device_, camera_.pictures, camera_.fonts};
+  Platform platform{settings_, store_,   audio_,  clock_,           random_,
+                    log_,      network_, device_, camera_.pictures, camera_.fonts};
+  online_.emplace(platform);
   game_ = std::make_unique<Game>(platform, options_.catalog);
   account_.Follow(game_->Shared<Ledger>());
   if (game_->scenes().Has(options_.catalog.first)) game_->scenes().Load(options_.catalog.first);
@@ -127,7 +129,7 @@ void World::Suspend(double hours) {
 
 void World::SetNetwork(bool on) {
   network_.on = on;
-  device_.reachable = network_.Reaches(settings_.serviceUrl + "/timer.php");
+  device_.reachable = network_.Reaches(settings_.serviceUrl + "/ping");
 }
 
 void World::Write(const KeyName& key, PreferenceStore::Value value) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/game.h"
+#include "host/online/online_clients.h"
 #include "host/storage/save_file.h"
 #include "host/system/console_log.h"
 #include "lab/headless.h"
@@ -87,6 +88,7 @@ class World {
   SilentAudio audio_;
   Network network_;
   Account account_;
+  std::optional<OnlineClients> online_;
   std::unique_ptr<Game> game_;
 
   std::string scene_;
