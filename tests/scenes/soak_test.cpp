@@ -12,5 +12,8 @@ void ExpectClean(const lab::SoakPlan& plan) {
 }
 
 TEST(Soak, CalmOnTheFirstMachine) { ExpectClean({.machine = 7, .hours = 0.25}); }
+TEST(Soak, WildOnTheFirstMachine) { ExpectClean({.machine = 7, .hours = 0.25, .wild = true}); }
+TEST(Soak, CalmFromAFirstLaunch) { ExpectClean({.hours = 0.5}); }
+TEST(Soak, WildFromAFirstLaunch) { ExpectClean({.hours = 0.5, .wild = true}); }
 
 }  // namespace

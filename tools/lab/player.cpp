@@ -117,10 +117,14 @@ void Player::Suspend(double hours) {
   world_.Suspend(hours);
 }
 
-void Player::Relaunch(double hours) {
+void Player::Quit(double hours) {
   Note(fmt::format("relaunch {}", hours));
   world_.Close();
   if (auditor_) auditor_->CheckClosed();
+}
+
+void Player::Relaunch(double hours) {
+  Quit(hours);
   world_.Launch(hours);
   NoteFreshStart();
 }

@@ -41,6 +41,8 @@ class Player {
   // Puts the application in the background for a while.
   void Suspend(double hours);
   void Relaunch(double hours);
+  // The first half of a relaunch; it leaves the world without a game.
+  void Quit(double hours = 0);
 
   // While there is an auditor it sees every frame, and throws what it finds.
   void SetAudit(std::optional<Auditor::Scope> scope);

@@ -48,7 +48,7 @@ class Tour {
       if (!home_.empty() && world_.scene() != home_) GoHome();
     }
     calm_.Rest();
-    player_.Relaunch(0);
+    player_.Quit();
   }
 
   std::string Script() const { return player_.Journal() + lastLine_; }

@@ -54,7 +54,7 @@ void World::Step(float seconds) {
   }
   if (game_->scenes().current() != scene_) {
     scene_ = game_->scenes().current();
-    if (!scene_.empty()) visited_.insert(scene_);
+    visited_.insert(scene_);
     pastRoad_ |= scene_ == kLobby;
   }
   ThrowIfFaulty();
@@ -115,7 +115,7 @@ void World::Launch(double hoursLater) {
   online_.emplace(platform);
   game_ = std::make_unique<Game>(platform, options_.catalog);
   account_.Follow(game_->Shared<Ledger>());
-  if (game_->scenes().Has(options_.catalog.first)) game_->scenes().Load(options_.catalog.first);
+  game_->scenes().Load(options_.catalog.first);
   Step(0);
 }
 
