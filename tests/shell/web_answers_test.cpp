@@ -3,6 +3,7 @@
 #include "shell/lobby/menu_buttons.h"
 #include "shell/rewards/daily_rewards.h"
 #include "shell/rewards/round_trip_date.h"
+#include "shell/system/ez_time.h"
 #include "support/test_game.h"
 
 using WebAnswers = TestGame;
@@ -42,6 +43,22 @@ TEST_F(WebAnswers, TheDailyRewardNeedsAnHourAndSurvivesADamagedDate) {
     daily->ClaimPrize();
     EXPECT_EQ(store.Get(keys::kChipsWhl), chips);
   }
+}
+
+TEST_F(WebAnswers, AGarbledTimeCountsAsAFailedRequest) {
+  clock.offset = std::chrono::hours{2};
+  Launch([](Ref<Object> root) { root->AddChild("Time")->Add<EZ_TimeInitialize>(); });
+  const EZ_Time& time = game->Shared<EZ_Time>();
+  http.Answer("getUTCTime", "2026-03-02T09:00:00Z");
+  Frames(2);
+  EXPECT_EQ(std::chrono::round<std::chrono::minutes>(time.LocalTimeMinusServerTime).count(), 120);
+
+  game->SetFocused(false);
+  game->SetFocused(true);
+  http.Answer("getUTCTime", "<html>");
+  Wait(5.1);
+  EXPECT_TRUE(time.isReady && time.noInternet);
+  EXPECT_EQ(time.LocalTimeMinusServerTime.count(), 0);
 }
 
 TEST(RoundTripDate, KeepsTheInstantInEveryZone) {

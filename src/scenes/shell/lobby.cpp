@@ -89,6 +89,7 @@ void Overlays(const LobbyScene& lobby) {
   const Ref<Object> quit =
       Plate(lobby.root, "QuitHint", {.at = {0, -560}, .size = {760, 120}, .radius = kRound});
   Label(quit, "Press back again to quit", {.box = {680, 0}});
+  quit->floats = true;
   Hide(quit);
   lobby.status->QuitAppImg = quit;
 

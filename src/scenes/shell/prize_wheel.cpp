@@ -18,14 +18,14 @@ Ref<Object> Disc(Parent body, const std::vector<int>& prizes) {
   float angle = 90;
   for (const int prize : prizes) {
     Label(disc, AmountText(prize),
-          {.at = Direction(angle) * 232.f, .box = {220, 0}, .style = Gold(62)})
+          {.at = Direction(angle) * 222.f, .box = {196, 0}, .style = Gold(62)})
         ->object()
         .rotation = angle;
     angle -= 360 / static_cast<float>(prizes.size());
   }
   Bulbs(body, kHub, {772, 772}, kRound);
   Picture(body, "ui/coin", {.at = kHub, .size = 190});
-  Picture(body, "wheel/pointer", {.at = kHub + Vec2{0, 385}});
+  Picture(body, "wheel/pointer", {.at = kHub + Vec2{0, 388}});
   return disc;
 }
 

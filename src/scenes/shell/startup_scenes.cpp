@@ -2,6 +2,7 @@
 #include "scenes/shell/lobby.h"
 #include "scenes/shell/shell_scenes.h"
 #include "shell/startup/startup_road.h"
+#include "shell/system/ez_time.h"
 #include "shell/system/internet_check.h"
 #include "shell/system/scene_utilities.h"
 
@@ -66,6 +67,7 @@ void Login(Parent root) {
   TitleScreen(root);
   Music(root, "music/lobby");
   Group(root, "Watchdog")->Add<INternetCHeck>();
+  Group(root, "TimeOffset")->Add<EZ_TimeInitialize>();
   const auto login = Group(root, "Login")->Add<StartingGame>();
   PushButton(root, "Guest",
              {.at = {0, -420}, .size = {720, 180}, .label = "PLAY AS GUEST", .beckons = true})

@@ -24,6 +24,9 @@ void mainmenuScore::OfferDayBonus() {
   if (!firstVisit) store().Set(keys::kSysString, BinaryDateText(now));
   const auto days = (now - firstVisit.value_or(now)) / std::chrono::days{1};
   const std::string count = std::to_string(days);
+  const auto gone = std::chrono::floor<std::chrono::seconds>(now - firstVisit.value_or(now));
+  log().Info("oldDate: " + store().Get(keys::kSysString));
+  log().Info(fmt::format("Difference: {} s", gone.count()));
   log().Info("Difference: Days Gone " + count);
   if (days == 1 && store().Get(keys::kDayOneBonusGate).empty()) {
     store().Set(keys::kDayOneBonusGate, "1");

@@ -20,10 +20,10 @@ std::string RoundTripText(Clock::UtcTime time, minutes utcOffset) {
 std::optional<Clock::UtcTime> ParseRoundTrip(const std::string& text) {
   enum Part { Year = 1, Month, Day, Hour, Minute, Second, Micro, Sign, ZoneHour, ZoneMinute };
   static const std::regex kForm{
-      R"((\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d)\.(\d{6})\d([+-])(\d\d):(\d\d))"};
+      R"((\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d)(?:\.(\d{6})\d)?(?:Z|([+-])(\d\d):(\d\d))?\s*)"};
   std::smatch parts;
   if (!std::regex_match(text, parts, kForm)) return std::nullopt;
-  const auto number = [&](Part part) { return std::stoi(parts[part]); };
+  const auto number = [&](Part part) { return parts[part].matched ? std::stoi(parts[part]) : 0; };
   const year_month_day date = year{number(Year)} / number(Month) / number(Day);
   if (!date.ok()) return std::nullopt;
   const minutes offset = hours{number(ZoneHour)} + minutes{number(ZoneMinute)};

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "core/scene_loader.h"
 #include "core/startup_writes.h"
+#include "platform/audio_output.h"
 #include "platform/device_services.h"
 #include "shell/system/web.h"
 
@@ -38,6 +39,7 @@ void ProvacyLoader::ChangeScene(const std::string& sceneName) {
 
 void PreLoadStarting::OnStart() {
   startup::Launch(game());
+  platform().audio.SetListenerVolume(store().Get(keys::kSoundsGateMain) != 0 ? 1 : 0);
   Run(Proceed());
 }
 

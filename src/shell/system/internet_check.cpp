@@ -18,11 +18,19 @@ StepSequence INternetCHeck::updateCoroutineFor() {
     co_await Seconds{3};
     if (!device.IsReachable()) {
       log().Info("Error. Check internet connection!");
-      while (game().FindBusy()) co_await NextFrame{};
+      co_await Rest();
       if (!device.IsReachable() && !store().IsSet(keys::kNoCOnnectionGate)) GoOffline();
     }
     SetShown(ReconnectButton, device.IsReachable());
   }
+}
+
+// Looks at the end of each frame: under auto-spin the next one already starts another spin.
+StepSequence INternetCHeck::Rest() {
+  do {
+    co_await NextFrame{};
+    co_await EndOfFrame{};
+  } while (game().FindBusy());
 }
 
 void INternetCHeck::GoOffline() {

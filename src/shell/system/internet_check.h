@@ -15,5 +15,6 @@ class INternetCHeck : public Component {
 
  private:
   StepSequence updateCoroutineFor();
+  StepSequence Rest();
   void GoOffline();
 };
