@@ -2,12 +2,14 @@
 
 #include "core/kept.h"
 #include "core/keys.h"
+#include "core/last_call.h"
 #include "core/scene_loader.h"
 #include "platform/device_services.h"
 
 void INternetCHeck::OnWake() { KeepInPlaceOfOlder(*this); }
 
 void INternetCHeck::OnStart() {
+  game().Shared<LastCall>().on = false;
   Hide(ReconnectButton);
   Run(updateCoroutineFor());
 }
@@ -25,12 +27,14 @@ StepSequence INternetCHeck::updateCoroutineFor() {
   }
 }
 
-// Looks at the end of each frame: under auto-spin the next one already starts another spin.
+// Looks at the end of each frame, so that nothing can start between the look and the scene's end.
 StepSequence INternetCHeck::Rest() {
+  game().Shared<LastCall>().on = true;
   do {
     co_await NextFrame{};
     co_await EndOfFrame{};
   } while (game().FindBusy());
+  game().Shared<LastCall>().on = false;
 }
 
 void INternetCHeck::GoOffline() {

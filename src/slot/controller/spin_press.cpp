@@ -3,6 +3,7 @@
 #include "core/ad_context.h"
 #include "core/bonus_flags.h"
 #include "core/kit/qx_audio_manager.h"
+#include "core/last_call.h"
 #include "slot/controller/scene_slot_game.h"
 #include "slot/dialogs/departure.h"
 #include "slot/dialogs/uisg_message.h"
@@ -10,7 +11,8 @@
 namespace QX {
 
 void SceneSlotGame::AutoSpin() {
-  if (!toggleAutoSpin->isOn() && !Slot->gameResult.InFreeSpin()) return;
+  const bool wanted = toggleAutoSpin->isOn() && !game().Shared<LastCall>().on;
+  if (!wanted && !Slot->gameResult.InFreeSpin()) return;
   if (Slot->Spinable() && !BonusGameRuns(store()) && !ReelsCovered() && !SpinsWait()) {
     SpinByItself();
   }
