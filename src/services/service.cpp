@@ -1,5 +1,7 @@
 #include "services/service.h"
 
+#include <fmt/format.h>
+
 #include "services/api.h"
 #include "services/plain_pages.h"
 #include "services/refusal.h"
