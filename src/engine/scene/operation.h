@@ -30,6 +30,7 @@ class Event {
  public:
   template <class Function>
   void Add(Operation<Function> operation) {
+    DropGone();
     names_.push_back(std::move(operation.name));
     listeners_.push_back({operation.owner, [function = operation.function](Values... values) {
                             if constexpr (std::is_invocable_v<const Function&, Values...>) {
@@ -59,6 +60,14 @@ class Event {
     Ref<Component> owner;
     std::function<void(Values...)> function;
   };
+  // An event that outlives its listeners, such as one of a kept object, would otherwise grow.
+  void DropGone() {
+    for (std::size_t i = listeners_.size(); i-- > 0;) {
+      if (listeners_[i].owner) continue;
+      listeners_.erase(listeners_.begin() + static_cast<std::ptrdiff_t>(i));
+      names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
   std::vector<OperationName> names_;
   std::vector<Listener> listeners_;
 };

@@ -7,21 +7,57 @@
 
 namespace {
 
-enum class Form { Text, Address };
+enum class Form { Address, Path, Identifier };
 
 struct Field {
   std::string_view key;
   std::string Settings::*member;
-  Form form = Form::Text;
+  Form form;
 };
 
 constexpr Field kFields[] = {
     {"service.url", &Settings::serviceUrl, Form::Address},
+    {"service.gift_gate", &Settings::giftGatePage, Form::Path},
+    {"service.timer", &Settings::timerPage, Form::Path},
+    {"service.reward_hour", &Settings::rewardHourPage, Form::Path},
+    {"service.utc_time", &Settings::utcTimePage, Form::Path},
+    {"service.privacy", &Settings::privacyPage, Form::Path},
+    {"service.script", &Settings::scriptPage, Form::Path},
+    {"app.id", &Settings::appId, Form::Identifier},
 };
+
+bool Plain(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; }
 
 bool IsAddress(std::string_view text) {
   const bool web = text.starts_with("http://") || text.starts_with("https://");
   return web && !text.ends_with("://") && text.find_first_of(" \t\r\n") == text.npos;
+}
+
+// A path on the service; "//" would name another host.
+bool IsPath(std::string_view text) {
+  return text.starts_with('/') && !text.starts_with("//") && std::ranges::all_of(text, [](char c) {
+           return std::isgraph(static_cast<unsigned char>(c));
+         });
+}
+
+// Such as org.example.game: it goes into an address.
+bool IsIdentifier(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, Plain);
+}
+
+std::string_view Check(Form form, std::string& text) {
+  switch (form) {
+    case Form::Address:
+      if (text.empty()) return {};
+      if (!IsAddress(text)) return "must be an http:// or https:// address";
+      if (text.ends_with('/')) text.pop_back();
+      return {};
+    case Form::Path:
+      return IsPath(text) ? "" : "must be a path that starts with one /";
+    case Form::Identifier:
+      return IsIdentifier(text) ? "" : "must be letters, digits, dots and underscores";
+  }
+  return {};
 }
 
 // Gives what is wrong with the setting, or nothing.
@@ -30,10 +66,7 @@ std::string_view Apply(const std::string& key, const toml::node& node, Settings&
   if (field == std::end(kFields)) return "is not a setting";
   if (!node.is_string()) return "must be a text in quotes";
   std::string text = node.as_string()->get();
-  if (field->form == Form::Address && !text.empty()) {
-    if (!IsAddress(text)) return "must be an http:// or https:// address";
-    if (text.ends_with('/')) text.pop_back();
-  }
+  if (const std::string_view fault = Check(field->form, text); !fault.empty()) return fault;
   settings.*field->member = std::move(text);
   return {};
 }

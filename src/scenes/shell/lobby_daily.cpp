@@ -7,24 +7,25 @@ namespace {
 using namespace ui;
 using namespace Pellwick;
 
-// Three rows of three, of which the last day has the third to itself.
-Ref<DailyRewardUIMain> DayCell(Parent body, int index) {
-  const bool last = index == 6;
-  const int column = last ? 1 : index % 3, row = index / 3;
-  const Vec2 at = Vec2{column - 1, -row} * Vec2{290, 310} + Vec2{0, 410};
-  const Vec2 size{last ? 850 : 270, 290};
-  const Ref<Object> halo = Halo(body, at, size);
-  const auto plate = Plate(body, "Day", {.at = at, .size = size});
-  Ref<DailyRewardUIMain> cell = plate->object().Add<DailyRewardUIMain>();
-  cell->availableMark = halo;
-  cell->imageRewardBackground = plate;
-  cell->colorClaim = Rgb(0x238a1c);
-  cell->colorUnclaimed = Rgb(0x2a0e52);
-  cell->textDay = Label(plate, "", {.at = {0, 104}, .box = {240, 0}, .style = Heading(42)});
-  cell->imageReward = Picture(plate, "ui/coin", {.at = {0, 2}, .size = 150});
-  cell->textReward = Label(plate, "", {.at = {0, -102}, .box = {240, 0}, .style = Gold(50)});
-  cell->claimedMark = Picture(plate, "ui/check", {.at = {70, -20}, .size = 110});
-  return cell;
+constexpr Vec2 kCellSize{840, 190};
+constexpr Vec2 kListAt{0, 90}, kListSize{900, 900};
+
+// A day's row: the day, its picture and its amount; a tick once claimed, a halo while due.
+ObjectTemplate DayCell() {
+  return MakeTemplate("Day", [](Ref<Object> cell) {
+    cell->size = kCellSize;
+    const Ref<Object> halo = Halo(cell, {0, 0}, kCellSize);
+    const auto plate = Plate(cell, "Plate", {.size = kCellSize});
+    const Ref<DailyRewardUIMain> day = cell->Add<DailyRewardUIMain>();
+    day->availableMark = halo;
+    day->imageRewardBackground = plate;
+    day->colorClaim = Rgb(0x238a1c);
+    day->colorUnclaimed = Rgb(0x2a0e52);
+    day->textDay = Label(plate, "", {.at = {-270, 0}, .box = {240, 0}, .style = Heading(50)});
+    day->imageReward = Picture(plate, "ui/coin", {.at = {-40, 0}, .size = 150});
+    day->textReward = Label(plate, "", {.at = {225, 0}, .box = {320, 0}, .style = Gold(58)});
+    day->claimedMark = Picture(plate, "ui/check", {.at = {330, 40}, .size = 100});
+  });
 }
 
 // What the lobby shows while the panel is on its way.
@@ -49,16 +50,31 @@ void RewardDialog(const LobbyScene& lobby, DailyRewardsInterfaceMain& panel) {
   PushButton(paid.body, "Ok", {.at = {0, -320}, .label = "GREAT!"})->OnPress(Hiding(paid.root));
 }
 
+// Moves the reward clock on: for testing the run of days, and hidden in the game.
+void DebugPanel(Parent body, const Ref<DailyRewardsInterfaceMain>& panel) {
+  const Ref<Object> debug = Plate(body, "Debug", {.at = {0, 0}, .size = {860, 330}});
+  const auto button = [&](const char* label, Vec2 at) {
+    return PushButton(debug, label,
+                      {.at = at, .size = {400, 130}, .label = label, .color = kViolet});
+  };
+  button("+1 DAY", {-210, 75})->OnPress(OPERATION(panel, AdvanceDay));
+  button("+1 HOUR", {210, 75})->OnPress(OPERATION(panel, AdvanceHour));
+  button("RESET", {-210, -75})->OnPress(OPERATION(panel, ResetRewards));
+  button("RELOAD", {210, -75})->OnPress(OPERATION(panel, ReloadScene));
+  panel->panelDebug = debug;
+}
+
 }  // namespace
 
 void BuildDailyReward(const LobbyScene& lobby, const Ref<Object>& chipsAdded) {
   const Ref<MenuButtons>& hub = lobby.hub;
-  const Ref<Object> holder = Group(lobby.root, "DailyRewards");
-  holder->Add<DailyRewardsMain>()->rewards = {
+  // The run of days outlives the lobby: a later lobby's copy makes way for it.
+  Group(lobby.root, "DailyRewards")->Add<DailyRewardsMain>()->rewards = {
       {"coins", 50'000, "ui/coin"},       {"coins", 75'000, "ui/four-leaf-clover"},
       {"coins", 100'000, "ui/star"},      {"coins", 150'000, "ui/wrapped-gift"},
       {"coins", 250'000, "ui/money-bag"}, {"coins", 400'000, "ui/gem-stone"},
       {"coins", 1'000'000, "ui/crown"}};
+  const Ref<Object> holder = Group(lobby.root, "DailyPanel");
   const auto panel = holder->Add<DailyRewardsInterfaceMain>();
 
   // The panel opens by itself or from the dock.
@@ -70,7 +86,10 @@ void BuildDailyReward(const LobbyScene& lobby, const Ref<Object>& chipsAdded) {
   days.popup->stacksOn = hub->BackgroundEarly;
   ShowWhile(days.root, [=] { return offered->shown() || asked->shown(); });
 
-  for (int i = 0; i < 7; ++i) panel->dailyRewardsUI.push_back(DayCell(days.body, i));
+  const Ref<ScrollView> list = Scroller(days.body, "Days", kListAt, kListSize);
+  panel->scrollRect = list;
+  panel->dailyRewardsGroup = list->content;
+  panel->dailyRewardPrefab = DayCell();
   panel->textTimeDue = Label(days.body, "Looking up your reward...",
                              {.at = {0, -420}, .box = {860, 0}, .style = Caption(44, kWhite)});
   const auto claim =
@@ -81,10 +100,16 @@ void BuildDailyReward(const LobbyScene& lobby, const Ref<Object>& chipsAdded) {
       PushButton(days.body, "Ok", {.at = {0, -555}, .label = "OK", .color = kViolet});
   close->OnPress(OPERATION(panel, CLosePanelFunc), OPERATION(hub, RewardsPanelOff));
   panel->buttonClose = close;
+  const auto welcome =
+      IconButton(days.body, "Welcome", {.at = {-385, 560}, .size = 130, .icon = "ui/wrapped-gift"});
+  welcome->OnPress(OPERATION(panel, FIrstDayWEclcomeFUnc));
+  Sparkles(welcome, {0, 0}, {150, 150}, 4);
+  panel->welcomeBtn = welcome;
+  DebugPanel(days.body, panel);
   CloseWith(days, OPERATION(hub, DailyBonusCloseFuncNew))->OnPress(OPERATION(hub, RewardsPanelOff));
   days.popup->back.Add(OPERATION(hub, RewardsPanelOff));
   RewardDialog(lobby, *panel);
-  holder->Get<DailyRewardsMain>()->onClaimPrize.Add(OPERATION(hub, RunBalanceUPdaterViewFunc));
+  panel->claimed.Add(OPERATION(hub, RunBalanceUPdaterViewFunc));
 }
 
 }  // namespace scenes

@@ -103,9 +103,7 @@ void MenuButtons::OpenCoinsPanel() {
 
 void MenuButtons::privacyPlolicyWebedFunc() { web::OpenPrivacyPage(game()); }
 
-void MenuButtons::GoToPlayStoreFunc() {
-  platform().device.OpenUrl("market://details?id=org.orvikzevor.game");
-}
+void MenuButtons::GoToPlayStoreFunc() { web::OpenStorePage(game()); }
 
 StepSequence MenuButtons::versionCheckerFunc() {
   std::string answer;

@@ -1,45 +1,36 @@
 #pragma once
 
-#include "engine/scene/operation.h"
-#include "platform/clock.h"
+#include "shell/rewards/reward_clock.h"
 
 namespace Pellwick {
 
-struct RewardMain {
-  std::string unit;
-  int reward = 0;
-  std::string sprite;
-};
-
-// The run of consecutive days: which day can be claimed, and when the next is due.
-class DailyRewardsMain : public Component {
+// The lobby's run of seven days. A claim needs the service's hour, and pays through whoever
+// listens to onClaimPrize; it also gives two prize-wheel chips.
+class DailyRewardsMain : public DailyRewardsCoreMain<DailyRewardsMain> {
  public:
-  std::vector<RewardMain> rewards;  // day 1 first
-  Event<int> onClaimPrize;          // the day; whoever listens pays
-  Event<> onInitialize;
-  bool isInitialized = false;
-  int availableReward = 0;  // the day that can be claimed now; 0 is none
-  int lastReward = 0;
-  std::chrono::hours debugTime{0};  // by which the reward's clock runs ahead
+  static constexpr std::string_view LAST_REWARD_TIME = "LastRewardTimePro";
+  static constexpr std::string_view LAST_REWARD = "LastRewardPro";
+  static constexpr std::string_view DEBUG_TIME = "DebugTimePro";
+  static constexpr std::string_view FMT = "O";  // the round-trip form of a time
+
+  DailyRewardsMain();
+
+  int passingCHipsCountAll = 0, passingCHipsCountAllTwo = 0;  // chips before and after a claim
+  std::string passingInterntHour = "0";                       // the hour service's last answer
+  int ClaimedHour = 0;
+  int CurrentHour = 0;  // the service's, from 1 to 24; 0 until it has answered with one
 
   // Does nothing until the service has told its hour.
   void ClaimPrize();
-  void CheckRewards();
-  const RewardMain& GetReward(int day) const { return rewards.at(day - 1); }
-  // Until the next reward is due.
-  std::chrono::seconds GetTimeDifference() const;
-  static std::string GetFormattedTime(std::chrono::seconds span);
+  // Until the next reward is due: 24 hours after the last claim.
+  std::chrono::microseconds GetTimeDifference() const { return Left(std::chrono::hours{24}); }
+  void InitializeTimer();
 
  protected:
   void OnStart() override;
-  void OnPause(bool /*paused*/) override { CheckRewards(); }
 
  private:
   StepSequence getTime();
-  Clock::UtcTime Now() const;
-
-  Clock::UtcTime lastRewardTime;
-  int CurrentHour = 0;  // the service's, from 1 to 24
 };
 
 }  // namespace Pellwick

@@ -1,25 +1,29 @@
 #include "shell/system/web.h"
 
 #include "platform/device_services.h"
-#include "platform/settings.h"
 
 namespace web {
 namespace {
 
-std::string Url(const Game& game, std::string_view path) {
-  return game.platform().settings.serviceUrl + std::string{path};
+std::string Url(const Game& game, Page page) {
+  const Settings& settings = game.platform().settings;
+  return settings.serviceUrl + settings.*page;
 }
 
 }  // namespace
 
-StepSequence Fetch(Game& game, std::string_view path, std::string& answer) {
-  const auto reply = game.platform().http.Get(Url(game, path));
+StepSequence Fetch(Game& game, Page page, std::string& answer) {
+  const auto reply = game.platform().http.Get(Url(game, page));
   co_await Until{[&] { return reply->done; }};
   answer = reply->error.empty() ? reply->text : "";
 }
 
 void OpenPrivacyPage(Game& game) {
-  game.platform().device.OpenUrl(Url(game, "/App-Privacy-PolicyZEvorNew.html"));
+  game.platform().device.OpenUrl(Url(game, &Settings::privacyPage));
+}
+
+void OpenStorePage(Game& game) {
+  game.platform().device.OpenUrl("market://details?id=" + game.platform().settings.appId);
 }
 
 }  // namespace web

@@ -2,18 +2,22 @@
 
 #include "engine/game.h"
 #include "platform/http_client.h"
+#include "platform/settings.h"
 
-// The plain pages of the game's web service.
+// The plain pages of the game's web service. Their paths are settings.
 namespace web {
 
-inline constexpr std::string_view kGate = "/CoupneGate.php";  // the gift gate and online version
-inline constexpr std::string_view kTimer = "/timer.php";
-inline constexpr std::string_view kRewardHour = "/testtest.php";
-inline constexpr std::string_view kScript = "/macros/s/orvik-zevor/exec";
-inline constexpr std::string_view kUtcTime = "/TimeService/TimeService.asmx/getUTCTime";
+using Page = std::string Settings::*;
+inline constexpr Page kGate = &Settings::giftGatePage;  // the gift gate and online version
+inline constexpr Page kTimer = &Settings::timerPage;
+inline constexpr Page kRewardHour = &Settings::rewardHourPage;
+inline constexpr Page kScript = &Settings::scriptPage;
+inline constexpr Page kUtcTime = &Settings::utcTimePage;
 
 // Leaves the page's text in `answer`, which is emptied when the request fails.
-StepSequence Fetch(Game& game, std::string_view path, std::string& answer);
+StepSequence Fetch(Game& game, Page page, std::string& answer);
 void OpenPrivacyPage(Game& game);
+// The game's page in the application store.
+void OpenStorePage(Game& game);
 
 }  // namespace web

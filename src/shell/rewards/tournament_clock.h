@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
+#include "shell/rewards/daily_rewards_panel.h"
+#include "shell/rewards/reward_clock.h"
+
+// The live tournament's clock: a second reward clock whose "day" is a tournament period. A restart
+// writes "Live" into the tournament's status text and counts a period of 10 to 39 minutes plus
+// 60 s down in its timer text as "HH:MM:SS", which stops at "00:00:00" when the period is over.
+// Whoever runs the tournament reads both texts. The stored start ("LastRewardTime") and length
+// ("GlobalTimerGate") carry a period across scenes and launches; a day after the last restart the
+// clock is ready again instead of counting. Its claim pays nothing.
+namespace Pellwick {
+
+// At game.Shared<TournamentRestart>().
+struct TournamentRestart {
+  int PassingGateTimerINT = 0;  // 1: the next length drawn is the new period's
+};
+
+class DailyRewards : public DailyRewardsCore<DailyRewards> {
+ public:
+  static constexpr std::string_view LAST_REWARD_TIME = "LastRewardTime";
+  static constexpr std::string_view LAST_REWARD = "LastReward";
+  static constexpr std::string_view DEBUG_TIME = "DebugTime";
+  static constexpr std::string_view FMT = "O";
+
+  DailyRewards();
+
+  int rr = 4;  // minutes of the period
+
+  void CheckRewards() override;
+  // Time left in the period. The first call after a restart draws the period's length.
+  std::chrono::microseconds GetTimeDifference();
+  // Marks the start of a period.
+  void PrizerforCLames();
+  void ClaimPrize();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  int& RestartFlag();
+};
+
+// The clock's face: it writes the two texts, and holds the restart.
+class DailyRewardsInterface : public Component {
+ public:
+  Ref<Object> canvas;            // the clock's own panel, hidden: the texts are the tournament's
+  Ref<Object> passingTimerGate;  // shown while a new period is due
+  Ref<Text> textTimeDue;         // the tournament's timer text
+  Ref<Text> LIveStateTExtPAss;   // the tournament's status text
+  ObjectTemplate dailyRewardPrefab;
+  Ref<Object> dailyRewardsGroup;
+  Ref<ScrollView> scrollRect;
+  bool isDebug = false;
+  Ref<Object> panelDebug, buttonClaim, buttonClose;
+
+  // Starts a new period.
+  void RestartTimer();
+  void Claim();
+  void AdvanceDay() { Advance(std::chrono::hours{24}); }
+  void AdvanceHour() { Advance(std::chrono::hours{1}); }
+  void ResetClock();
+  void ReloadScene() { game().scenes().Load(game().scenes().current()); }
+
+  bool readyToClaim = false;  // the period is over, or none has started
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void UpdateUI();
+  void Advance(std::chrono::hours by);
+  void ReadRestartGate();
+
+  Ref<DailyRewards> dailyRewards;
+  std::vector<Ref<DailyRewardUI>> dailyRewardsUI;
+};
+
+}  // namespace Pellwick
