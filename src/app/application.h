@@ -11,6 +11,7 @@
 #include "host/graphics/baked_pictures.h"
 #include "host/graphics/screen.h"
 #include "host/online/online_clients.h"
+#include "host/physics/box_physics.h"
 #include "host/storage/save_file.h"
 #include "host/system/console_log.h"
 #include "host/system/curl_http.h"
@@ -53,8 +54,10 @@ class Application {
   CurlHttp http_;
   Reachability reachability_{http_, settings_.serviceUrl};
   Device device_;
-  Platform platform_{settings_, store_, audio_,  clock_,    random_,
-                     log_,      http_,  device_, pictures_, fonts_};
+  BoxPhysics physics_;
+  // The online clients fill in their two places.
+  Platform platform_{settings_, store_,    audio_, clock_,  random_, log_,    http_,
+                     device_,   pictures_, fonts_, nullptr, nullptr, nullptr, &physics_};
   OnlineClients online_{platform_};
   Game game_;
   DrawList drawing_;

@@ -112,6 +112,7 @@ void World::Launch(double hoursLater) {
   pastRoad_ = false;
   Platform platform{settings_, store_,   audio_,  clock_,           random_,
                     log_,      network_, device_, camera_.pictures, camera_.fonts};
+  platform.physics = &physics_;
   online_.emplace(platform);
   game_ = std::make_unique<Game>(platform, options_.catalog);
   account_.Follow(game_->Shared<Ledger>());

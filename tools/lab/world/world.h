@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "host/online/online_clients.h"
+#include "host/physics/box_physics.h"
 #include "host/storage/save_file.h"
 #include "host/system/console_log.h"
 #include "lab/headless.h"
@@ -86,6 +87,7 @@ class World {
   HeadlessDevice device_;
   Camera camera_;
   SilentAudio audio_;
+  BoxPhysics physics_;
   Network network_;
   Account account_;
   std::optional<OnlineClients> online_;

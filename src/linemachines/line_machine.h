@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/widgets/immediate.h"
+#include "linemachines/line_rules.h"
+
+// What the two line machines share: bet and lines, the sprite buttons that a ray from the camera
+// reaches, the displays, the paylines and their graphics, the win effects, scatter free spins, and
+// the way coins and experience go through UserData. Each machine adds how its symbols arrive.
+class LineMachine : public Component {
+ public:
+  // Authored.
+  PayoutOrder payoutOrder = PayoutOrder::fromLeft;
+  float iconSize = 1;  // the cells' scale
+  int maxBet = 0;      // the highest bet index that the bet buttons reach
+  std::vector<double> betAmounts;
+  std::vector<IconInfo> iconInfo;
+  std::vector<AudioInfo> audioInfo;
+  LinesInfo linesInfo;
+  std::vector<ButtonInfo> buttonInfo;
+  std::vector<DisplayInfo> displayInfo;
+  Ref<Camera> camera;
+  Ref<Object> coinShower;
+  Ref<Object> Paytablepack, NotEnoughCoinsPanelSet;
+  Ref<Object> scatterObject;  // the free-spin sign
+  Ref<Text> scatterCountObject;
+  // The tournament's gates, shown at every spin start, and the win as a plain whole number.
+  Ref<Object> MainGateForLiveUpdate, GateUpdateScoreLive;
+  Ref<Text> WinAmountfromMain;
+  Ref<Object> GotAWinGate;  // shown while a win is on display
+
+  // State.
+  int currentBet = 3;      // an index of betAmounts
+  int lineCount = 0;       // the first lines of linesInfo are active
+  double totalPayout = 0;  // won in the current spin
+  Ref<UserData> userData;
+  lines::Faces faceIcons{};
+  int tempScatter = 0;   // free spins won by the last evaluation
+  int scattersLeft = 0;  // free spins pending
+  float scatterTimer = 0;
+  float effectsTimer = 0;
+  bool displayWinningEffects = false;
+
+  // Bound to the buttons by their function.
+  void IncreaseLines();
+  void DecreaseLines();
+  void IncreaseBet();
+  void DecreaseBet();
+  virtual void MaxBet() = 0;
+  void PayTable();
+  void PayTableClose();
+  void CloseNotENoughPanelFunc();
+  void Lobby();
+  // The spin entry: charges `Deduction`, which free spins leave at 0.
+  virtual void Spin(float Deduction) = 0;
+
+  double BetPerLine() const;
+  double TotalBet() const { return BetPerLine() * lineCount; }
+  void RefreshDisplays();
+  bool Busy() const override;
+
+ protected:
+  // While it refuses, no control acts.
+  virtual bool RefusesControls() const = 0;
+  // A click that the machine takes before its buttons; true when taken.
+  virtual bool TakeClick(Vec2 /*point*/) { return false; }
+  virtual void OnLinesChanged() {}
+  virtual void OnBetChanged() {}
+
+  void OnWake() override;
+  void OnFrame() override;
+
+  // Charges the bet as it is taken and adds the experience.
+  void TakeBet(double deduction);
+  // Credits a win with a count-up, and adds it to the spin's total.
+  void AddCoins(double amount, std::string_view reason);
+  // Evaluates every active line on faceIcons; returns the scatters among all cells.
+  int Evaluate(lines::WildRule rule);
+  void ShowActiveLines();
+  void HideLines();
+  // Builds each line's cells and graphic from the anchors of the 15 cells.
+  void GenerateLineInfo(const std::array<Vec2, lines::kCells>& anchors);
+  void SetWinEffects(bool on);
+  void DarkenButtons(bool dark);
+  void PlaySound(std::size_t entry) const;
+  // Free spins: the sign, the count, and a spin once the pause is over.
+  void EngageScatters();
+  void AwardFreeSpins();
+  virtual bool SpinRuns() const = 0;
+  int BetSpeed() const { return std::max(currentBet, 1); }
+
+ private:
+  void HandleInput();
+  void Click(Vec2 point);
+  void Press(ButtonInfo::FunctionType function);
+  void WinEffects();
+  bool freeSeries_ = false;  // free spins have been played since the last award ended
+};
+
+// The number box of each line, drawn every frame.
+class LineNumberBoxes : public ImmediateGui {
+ public:
+  Ref<LineMachine> machine;
+
+ protected:
+  void OnGui(Gui& gui) override;
+};

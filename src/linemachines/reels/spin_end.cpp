@@ -1,0 +1,116 @@
+#include "core/keys.h"
+#include "core/number_text.h"
+#include "engine/engine.h"
+#include "linemachines/reels/orvik_zevor.h"
+
+namespace {
+
+constexpr std::size_t kFreeSpinsSound = 2;
+constexpr double kFlashSeconds = 3.1;
+constexpr double kNoBetCovered = 1000;  // the index that GetLargestBet gives when none is
+
+}  // namespace
+
+void OrvikZevor::FifthReelStopped() {
+  spinning = false;
+  curSpinSpeed = 0;
+  ShowSpinning(false);
+  double lineTotal = 0, addOns = 0;
+  for (LineInfo& line : linesInfo.lineInfo) {
+    if (line.winningValue <= 0) continue;
+    Hide(FreeSpinsSet, ReadyTextArrows);
+    Show(WinTextonBoard);
+    lineTotal += line.winningValue;
+    OnllineLevelID = SaturatedInt(store().Get(keys::kSelectedLevel));
+    log().Info("LEVELLLLLLLLL" + std::to_string(OnllineLevelID));
+    const auto addOn = lines::JackpotFor(BetPerLine(), line.winningValue, OnllineLevelID);
+    if (!addOn) continue;
+    log().Info("jackpot time" + std::to_string(addOn->row) + "!!");
+    addOns += addOn->amount;
+  }
+  for (const LineInfo& line : linesInfo.lineInfo) {
+    if (!line.winner) continue;
+    for (std::size_t i = 0; i < line.winningIconIDs.size(); ++i) {
+      const int reel = payoutOrder == PayoutOrder::fromLeft
+                           ? static_cast<int>(i)
+                           : lines::kReels - 1 - static_cast<int>(i);
+      std::vector<SlotInfo>& cells = reelInfo[reel].slotOrder;
+      cells[cells.size() - 1 - line.winningIconIDs[i]].canAnimate = true;
+    }
+  }
+  for (LineInfo& line : linesInfo.lineInfo) line.winningIconIDs.clear();
+
+  if (tempScatter >= 1) {
+    scattersLeft += std::exchange(tempScatter, 0);
+    scatterTimer = 2;
+    if (bonus.tempBonusState == 0) PlaySound(kFreeSpinsSound);
+  }
+  if (bonus.tempBonusState > 0) bonus.Start();
+  AddCoins(lineTotal, "line win");
+  AddCoins(addOns, "jackpot add-on");
+  if (totalPayout > 0) SetWinEffects(true);
+  if (scattersLeft == 0) DarkenButtons(false);
+  CheckForAnimatedIcons();
+  RefreshDisplays();
+}
+
+// Winning cells glow, and play their frames when their symbol has some.
+void OrvikZevor::CheckForAnimatedIcons() {
+  for (ReelInfo& reel : reelInfo) {
+    for (SlotInfo& slot : reel.slotOrder) {
+      if (!slot.canAnimate || !slot.sprite) continue;
+      slot.animating = true;
+      if (const Ref<Image> picture = slot.sprite->Get<Image>()) {
+        const std::vector<const Sprite*>& frames = iconInfo[slot.ID].spriteAnimation;
+        if (!frames.empty()) picture->sprite = frames.front();
+      }
+      slot.sprite->Add<Animator>()->AddState({.name = "Win", .motion = motion::Pulse(0.08f, 0.5f)});
+    }
+  }
+}
+
+void OrvikZevor::FreeSpinsFrame() {
+  if (!IsShown(WinTextonBoard)) Show(FreeSpinsSet);
+  Hide(BonusAssetsSetText, ReadyTextArrows, SpinningtextArrows);
+  if (scatterCountObject && scatterCountObject->text() != std::to_string(scattersLeft)) {
+    Hide(FreeSpinsSet);
+  }
+  if (bonus.running()) return SetText(scatterCountObject, std::to_string(scattersLeft));
+  const bool signShown = IsShown(scatterObject);
+  EngageScatters();
+  if (!signShown && IsShown(scatterObject)) {
+    Show(FreSpinObjwectFlash);
+    Restart(&OrvikZevor::HideFlash);
+  }
+  if (scattersLeft == 0) Hide(scatterObject, FreSpinObjwectFlash);
+}
+
+int OrvikZevor::GetLargestBet() const {
+  for (int index = static_cast<int>(betAmounts.size()) - 1; index >= 0; --index) {
+    if (userData && betAmounts[index] * lineCount <= userData->coins) return index;
+  }
+  return static_cast<int>(kNoBetCovered);
+}
+
+void OrvikZevor::MaxBet() {
+  if (RefusesControls()) return;
+  Hide(WinTextonBoard, ReadyTextArrows);
+  const int largest = GetLargestBet();
+  if (largest >= std::ssize(betAmounts)) return Show(NotEnoughCoinsPanelSet);
+  currentBet = largest;
+  lineCount = static_cast<int>(linesInfo.lineInfo.size());
+  OnBetChanged();
+  RefreshDisplays();
+  Spin(static_cast<float>(TotalBet()));
+}
+
+void OrvikZevor::OnBetChanged() {
+  Show(BetChangingGate, ReadyTextArrows);
+  Hide(WinTextonBoard);
+  if (PayBoard) PayBoard->Send("Refresh");
+}
+
+StepSequence OrvikZevor::HideFlash() {
+  co_await Seconds{kFlashSeconds};
+  Hide(FreSpinObjwectFlash);
+}

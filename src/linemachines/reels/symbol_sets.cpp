@@ -1,0 +1,57 @@
+#include "linemachines/reels/symbol_sets.h"
+
+#include "core/keys.h"
+#include "engine/engine.h"
+#include "linemachines/reels/orvik_zevor.h"
+
+namespace symbol_sets {
+namespace {
+
+// Each row: the white, black and bubble backgrounds, and the pictures of iconInfo entries 0, 2, 3,
+// 4, 5, 6, 7 and 8. Set 15 shows the pictures of set 13 on another background; set 16 those of
+// set 4 with the scatter of set 17.
+// clang-format off
+constexpr std::array<SymbolSet, kCount> kSets{{
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/0/sparkles", "line_sets/0/treasure-chest", "line_sets/0/crown", "line_sets/0/gem-stone", "line_sets/0/trophy", "line_sets/0/money-bag", "line_sets/0/1st-place-medal", "line_sets/0/glowing-star"}},
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/1/glowing-star", "line_sets/1/slot-machine", "line_sets/1/cherries", "line_sets/1/lemon", "line_sets/1/grapes", "line_sets/1/watermelon", "line_sets/1/bell", "line_sets/1/strawberry"}},
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/2/spiral-shell", "line_sets/2/treasure-chest", "line_sets/2/dolphin", "line_sets/2/tropical-fish", "line_sets/2/octopus", "line_sets/2/crab", "line_sets/2/shark", "line_sets/2/spouting-whale"}},
+    {{Shade::Off, Shade::On, Shade::Off}, {"line_sets/3/sun", "line_sets/3/direct-hit", "line_sets/3/lion", "line_sets/3/tiger-face", "line_sets/3/monkey-face", "line_sets/3/elephant", "line_sets/3/giraffe", "line_sets/3/zebra"}},
+    {{Shade::Off, Shade::On, Shade::On}, {"line_sets/4/ringed-planet", "line_sets/4/flying-saucer", "line_sets/4/rocket", "line_sets/4/alien", "line_sets/4/crescent-moon", "line_sets/4/star", "line_sets/4/sparkles", "line_sets/4/gem-stone"}},
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/5/rainbow", "line_sets/5/birthday-cake", "line_sets/5/candy", "line_sets/5/lollipop", "line_sets/5/doughnut", "line_sets/5/cupcake", "line_sets/5/ice-cream", "line_sets/5/strawberry"}},
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/6/crystal-ball", "line_sets/6/jack-o-lantern", "line_sets/6/ghost", "line_sets/6/mage", "line_sets/6/magic-wand", "line_sets/6/mushroom", "line_sets/6/crescent-moon", "line_sets/6/fire"}},
+    {{Shade::Off, Shade::On, Shade::On}, {"line_sets/7/pirate-flag", "line_sets/7/treasure-chest", "line_sets/7/ship", "line_sets/7/parrot", "line_sets/7/anchor", "line_sets/7/crossed-swords", "line_sets/7/old-key", "line_sets/7/money-bag"}},
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/8/red-envelope", "line_sets/8/red-paper-lantern", "line_sets/8/dragon-face", "line_sets/8/cherry-blossom", "line_sets/8/lotus", "line_sets/8/dumpling", "line_sets/8/bento-box", "line_sets/8/sushi"}},
+    {{Shade::Off, Shade::On, Shade::Off}, {"line_sets/9/sunflower", "line_sets/9/egg", "line_sets/9/hatching-chick", "line_sets/9/rabbit-face", "line_sets/9/frog", "line_sets/9/honeybee", "line_sets/9/butterfly", "line_sets/9/tulip"}},
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/10/snowflake", "line_sets/10/snowman", "line_sets/10/penguin", "line_sets/10/polar-bear", "line_sets/10/evergreen-tree", "line_sets/10/mammoth", "line_sets/10/bear", "line_sets/10/red-apple"}},
+    {{Shade::Off, Shade::On, Shade::On}, {"line_sets/11/volcano", "line_sets/11/egg", "line_sets/11/t-rex", "line_sets/11/sauropod", "line_sets/11/bone", "line_sets/11/palm-tree", "line_sets/11/fire", "line_sets/11/mushroom"}},
+    {{Shade::Off, Shade::On, Shade::Off}, {"line_sets/12/musical-notes", "line_sets/12/microphone", "line_sets/12/guitar", "line_sets/12/trumpet", "line_sets/12/saxophone", "line_sets/12/violin", "line_sets/12/drum", "line_sets/12/headphone"}},
+    {{Shade::Off, Shade::On, Shade::On}, {"line_sets/13/slot-machine", "line_sets/13/game-die", "line_sets/13/diamond-suit", "line_sets/13/heart-suit", "line_sets/13/club-suit", "line_sets/13/spade-suit", "line_sets/13/joker", "line_sets/13/money-bag"}},
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/14/cactus", "line_sets/14/cowboy-hat-face", "line_sets/14/horse-face", "line_sets/14/sun", "line_sets/14/money-bag", "line_sets/14/old-key", "line_sets/14/fire", "line_sets/14/eagle"}},
+    {{Shade::Off, Shade::On, Shade::Off}, {"line_sets/13/slot-machine", "line_sets/13/game-die", "line_sets/13/diamond-suit", "line_sets/13/heart-suit", "line_sets/13/club-suit", "line_sets/13/spade-suit", "line_sets/13/joker", "line_sets/13/money-bag"}},
+    {{Shade::Off, Shade::On, Shade::On}, {"line_sets/17/1st-place-medal", "line_sets/4/flying-saucer", "line_sets/4/rocket", "line_sets/4/alien", "line_sets/4/crescent-moon", "line_sets/4/star", "line_sets/4/sparkles", "line_sets/4/gem-stone"}},
+    {{Shade::On, Shade::Off, Shade::Off}, {"line_sets/17/1st-place-medal", "line_sets/17/trophy", "line_sets/17/soccer-ball", "line_sets/17/basketball", "line_sets/17/bowling", "line_sets/17/direct-hit", "line_sets/17/sports-medal", "line_sets/17/crown"}},
+    {{Shade::Off, Shade::On, Shade::Unchanged}, {"line_sets/18/scroll", "line_sets/18/red-envelope", "line_sets/18/ninja", "line_sets/18/crossed-swords", "line_sets/18/dagger", "line_sets/18/bow-and-arrow", "line_sets/18/shield", "line_sets/18/fire"}},}};
+// clang-format on
+
+}  // namespace
+
+const SymbolSet* Find(int id) { return id >= 0 && id < kCount ? &kSets[id] : nullptr; }
+
+}  // namespace symbol_sets
+
+void OrvikZevor::ApplySymbolSet() {
+  ActiveCrntMachnID = store().Get(keys::kActiveLiveMachneID);
+  const symbol_sets::SymbolSet* set = symbol_sets::Find(ActiveCrntMachnID);
+  if (!set) return;
+  for (std::size_t i = 0; i < backgrounds.size(); ++i) {
+    if (set->shades[i] != symbol_sets::Shade::Unchanged) {
+      SetShown(backgrounds[i], set->shades[i] == symbol_sets::Shade::On);
+    }
+  }
+  for (std::size_t i = 0; i < AllSprites.size(); ++i)
+    AllSprites[i] = game().sprite(set->pictures[i]);
+  for (std::size_t i = 0; i < symbol_sets::kEntries.size(); ++i) {
+    if (symbol_sets::kEntries[i] < iconInfo.size())
+      iconInfo[symbol_sets::kEntries[i]].sprite = AllSprites[i];
+  }
+}
