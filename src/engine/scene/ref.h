@@ -52,8 +52,10 @@ class Ref {
         life_(std::exchange(other.life_, nullptr)) {}
   template <std::derived_from<T> U>
   Ref(const Ref<U>& other) : Ref(other.get(), other.life_) {}
-  template <std::derived_from<Component> U>
-  requires std::same_as<T, Object> Ref(const Ref<U>& component)
+  // Tests T first: a struct of Refs to declared-only components makes the compiler weigh this for
+  // each of them, and clang remembers the answer to derived_from for an incomplete type for good.
+  template <class U>
+  requires std::same_as<T, Object> && std::derived_from<U, Component> Ref(const Ref<U>& component)
       : Ref(component ? &component->object() : nullptr) {}
   ~Ref() {
     if (life_) Tracked::Release(life_);

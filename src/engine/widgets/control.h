@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/operation.h"
 
 // Takes the touches that land in its object's box, unless another lies on top of it.

@@ -1,5 +1,7 @@
 #include "scenes/machine/reel_window.h"
 
+#include <fmt/format.h>
+
 #include "core/kit/qx_object_pool.h"
 #include "scenes/kit/effects.h"
 #include "scenes/machine/symbol_view.h"

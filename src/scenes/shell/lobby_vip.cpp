@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/number_text.h"
 #include "scenes/shell/lobby.h"
 

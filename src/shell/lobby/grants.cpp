@@ -1,5 +1,7 @@
 #include "shell/lobby/grants.h"
 
+#include <fmt/format.h>
+
 #include "core/ad_context.h"
 #include "core/balance.h"
 #include "core/number_text.h"

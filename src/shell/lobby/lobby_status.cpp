@@ -1,5 +1,7 @@
 #include "shell/lobby/lobby_status.h"
 
+#include <fmt/format.h>
+
 #include "core/balance.h"
 #include "core/binary_date.h"
 #include "core/keys.h"

@@ -1,5 +1,7 @@
 #include "shell/lobby/menu_buttons.h"
 
+#include <fmt/format.h>
+
 #include "core/ad_context.h"
 #include "core/number_text.h"
 #include "core/startup_writes.h"

@@ -1,5 +1,7 @@
 #include "shell/lobby/vip_display.h"
 
+#include <fmt/format.h>
+
 #include "core/ad_context.h"
 #include "engine/game.h"
 

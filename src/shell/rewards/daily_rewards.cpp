@@ -1,5 +1,7 @@
 #include "shell/rewards/daily_rewards.h"
 
+#include <fmt/format.h>
+
 #include "core/keys.h"
 #include "core/number_text.h"
 #include "core/startup_writes.h"

@@ -1,5 +1,7 @@
 #include "shell/rewards/daily_rewards_panel.h"
 
+#include <fmt/format.h>
+
 #include "core/balance.h"
 #include "core/keys.h"
 #include "core/number_text.h"

@@ -1,5 +1,7 @@
 #include "shell/rewards/spin_wheel.h"
 
+#include <fmt/format.h>
+
 #include "core/ad_context.h"
 #include "core/balance.h"
 #include "core/kit/qx_audio_manager.h"

@@ -1,5 +1,7 @@
 #include "shell/startup/startup_road.h"
 
+#include <fmt/format.h>
+
 #include "core/balance.h"
 #include "core/keys.h"
 #include "core/number_text.h"

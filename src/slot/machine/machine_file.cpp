@@ -1,5 +1,7 @@
 #include "slot/machine/machine_file.h"
 
+#include <fmt/format.h>
+
 #include "platform/pictures.h"
 #include "slot/machine/machine_texts.h"
 #include "slot/machine/toml_field.h"

@@ -1,5 +1,7 @@
 #include "slot/machine/toml_field.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 #include "slot/machine/machine_file.h"

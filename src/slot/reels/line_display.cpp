@@ -1,5 +1,7 @@
 #include "slot/reels/line_display.h"
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "engine/engine.h"
@@ -16,8 +18,9 @@ constexpr float kPulseGrowth = 0.2f;
 Vec2 MarkerPlace(int place, int count) {
   constexpr float kInnerX = 489, kOuterX = 515, kRise = 22;
   const int half = count / 2;
+  const int middle = count / 4;  // the rank drawn at height zero
   const bool even = place % 2 == 0;
-  const auto height = [&](int rank) { return static_cast<float>(rank - count / 4) * kRise; };
+  const auto height = [&](int rank) { return static_cast<float>(rank - middle) * kRise; };
   if (place < half) return {even ? -kOuterX : -kInnerX, height(place)};
   return {even ? kInnerX : kOuterX, height(place - half)};
 }

@@ -1,5 +1,9 @@
 #include "slot/reels/mt19937.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace MersenneTwister {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "slot/reels/reel_rig.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 namespace QX {

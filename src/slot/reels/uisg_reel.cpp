@@ -1,5 +1,7 @@
 #include "slot/reels/uisg_reel.h"
 
+#include <algorithm>
+
 #include "core/kit/qx_object_pool.h"
 #include "engine/game.h"
 
@@ -100,7 +102,8 @@ bool UISGReel::Scroll(float distance) {
 
 void UISGReel::SymbolShiftDown(int symbol) {
   ++SpinCount;
-  std::ranges::rotate(Symbols, Symbols.begin() + 1);  // SetSymbol returns the old bottom one
+  // SetSymbol returns the old bottom one
+  std::rotate(Symbols.begin(), Symbols.begin() + 1, Symbols.end());
   for (int cell = 0; cell < kHiddenCell; ++cell) PlaceCell(cell);
   SetSymbol(kHiddenCell, symbol);
   ShiftOverlay();
