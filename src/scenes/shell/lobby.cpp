@@ -93,9 +93,19 @@ void Overlays(const LobbyScene& lobby) {
   Hide(quit);
   lobby.status->QuitAppImg = quit;
 
+  // One loading screen for each kind of way out: the machines, the VIP club, the rest.
+  MachineEntry& entry = lobby.hub->entry;
   const LoadingParts loading = LoadingScreen(lobby.root, "Loading");
-  lobby.hub->entry.loadingpackget = loading.root;
-  lobby.hub->entry.loadingProgbar = loading.bar;
+  entry.loadingpackget = loading.root;
+  entry.loadingProgbar = loading.bar;
+  const LoadingParts machine = LoadingScreen(lobby.root, "LoadingMachine");
+  machine.caption->SetText("Warming up the reels...");
+  entry.loadingpackgetTwo = machine.root;
+  entry.loadingProgbarTwo = machine.bar;
+  const LoadingParts club = LoadingScreen(lobby.root, "LoadingClub");
+  club.caption->SetText("Opening the VIP club...");
+  entry.passingLoadingSet = club.root;
+  entry.clubProgress = club.bar;
 }
 
 }  // namespace
@@ -125,6 +135,12 @@ void BuildLobby(const Ref<Object>& root) {
   BuildVipPanels(lobby);
   BuildSettingsPanels(lobby);
   Overlays(lobby);
+  const Ref<MenuButtons>& hub = lobby.hub;
+  hub->entry.cnvapass = {
+      hub->welcomeBonsPack,   hub->dailyBonuspack,        hub->dailyBonuspackTwo,
+      hub->grants.GiftPane,   hub->grants.GrabCoinsPanel, hub->SettingsDialogPanelSet,
+      hub->CoinsPane,         hub->vip.VipClassPanelOpen, hub->PrivacyPanelPass,
+      hub->VersionUpdatePanel};
 }
 
 }  // namespace scenes

@@ -9,13 +9,18 @@ using namespace ui;
 constexpr Vec2 kTile{500, 404}, kPitch{524, 476};
 constexpr float kLogoHeight = 190;
 
-// A tile with a plate on its top edge; the scene's name selects its art.
-Ref<Button> Tile(Parent list, const std::string& scene, std::string_view title) {
+// The eight machines of the scene "2", in the order of their live ids.
+constexpr std::array<std::string_view, 8> kMultiTitles{
+    "HONEY HIVE",   "PANDA GROVE", "FOX FOREST",    "OCTO REEF",
+    "CACTUS CREEK", "CANDY CLOUD", "SPOOKY HOLLOW", "UNICORN SKY"};
+
+// A tile with a plate on its top edge; `art` names its card and mascot.
+Ref<Button> Tile(Parent list, const std::string& art, std::string_view title) {
   const float phase = Scatter(static_cast<int>(list->children().size()));
-  Ref<Button> tile = BareButton(list, "Tile" + scene, {0, 0}, kTile);
+  Ref<Button> tile = BareButton(list, "Tile" + art, {0, 0}, kTile);
   const Ref<Object> face = FaceOf(tile);
-  Picture(face, "lobby/tiles/card-" + scene);
-  Animate(Picture(face, "lobby/tiles/mascot-" + scene, {.at = {0, 16}}),
+  Picture(face, "lobby/tiles/card-" + art);
+  Animate(Picture(face, "lobby/tiles/mascot-" + art, {.at = {0, 16}}),
           motion::Bob(6, 2.6f, phase) + motion::Sway(2.5f, 3.7f, phase));
   Sparkles(face, {0, 40}, {420, 220}, 1.2f);
   Label(face, title, {.at = {0, -136}, .box = {450, 0}, .style = Title(54)});
@@ -28,11 +33,16 @@ Ref<Text> TopPlate(const Ref<Button>& tile, std::string_view text) {
   return Label(plate, text, {.box = {310, 0}, .style = Gold(42)});
 }
 
+// The small plate on the bottom edge.
+void FootPlate(const Ref<Button>& tile, std::string_view text) {
+  const auto foot = Plate(FaceOf(tile), "Minimum", {{0, -198}, {270, 46}, kWell, kRound, 3});
+  Label(foot, text, {.box = {240, 0}, .style = Caption(28)});
+}
+
 void KitTile(const Ref<MenuButtons>& hub, const Ref<Button>& tile, const KitMachine& machine) {
   const auto marker = static_cast<std::size_t>(machine.marker - 1);
   hub->JackpotAmountTxtSet.at(marker).push_back(TopPlate(tile, ""));
-  const auto least = Plate(FaceOf(tile), "Minimum", {{0, -198}, {270, 46}, kWell, kRound, 3});
-  Label(least, "MIN " + AmountText(machine.minimum), {.box = {240, 0}, .style = Caption(28)});
+  FootPlate(tile, "MIN " + AmountText(machine.minimum));
   if (marker >= hub->entry.MchnResntTXtSet.size()) return;
   const Ref<Object> recent =
       Plate(FaceOf(tile), "Recent", {{-156, 124}, {176, 50}, kGreen, kRound, 4, true});
@@ -86,12 +96,35 @@ void BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list) {
   add("NILE NIGHTS", OPERATION(hub, GoToGameMchnElevenNew));
   add("CRIMSON MANOR", OPERATION(hub, GoToGameMchnTwelveNew));
   add("STAR LADDER", OPERATION(hub, GoToGameMchnThrteenNew));
-  if (scenes.Has("Intro")) {
-    const Ref<Button> tile = Tile(list->content, "Intro", "CLASSIC FRUITS");
-    TopPlate(tile, "OLD SCHOOL");
-    tile->OnPress(OPERATION(hub, GoToKitIntro));
+
+  // The other ways out; each tile stands once its scene is in the game.
+  const auto route = [&](std::string_view scene, const std::string& art, std::string_view title,
+                         std::string_view top, std::string_view foot, auto enter) {
+    if (!scenes.Has(std::string{scene})) return;
+    const Ref<Button> tile = Tile(list->content, art, title);
+    TopPlate(tile, top);
+    FootPlate(tile, foot);
+    tile->OnPress(enter);
     tiles.emplace_back(tile);
-  }
+  };
+  const auto multi = [&](std::size_t index, auto enter) {
+    route(kMultiScene, "multi-" + std::to_string(kMultiMachines.at(index)), kMultiTitles.at(index),
+          "MULTI PLAY", "ANY BALANCE", enter);
+  };
+  multi(0, OPERATION(hub, GoToGameMchnEleven));
+  multi(1, OPERATION(hub, GoToGameMchnTwelve));
+  multi(2, OPERATION(hub, GoToGameMchnThirteen));
+  multi(3, OPERATION(hub, GoToGameMchnFourteen));
+  multi(4, OPERATION(hub, GoToGameMchnFifteen));
+  multi(5, OPERATION(hub, GoToGameMchnSixteen));
+  multi(6, OPERATION(hub, GoToGameMchnSeventeen));
+  multi(7, OPERATION(hub, GoToGameMchnEighteen));
+  route(kVipClubScene, "VIPClub", "VIP CLUB", "POWER BAR", "MEMBERS", OPERATION(hub, VIPOpen));
+  route(kChoiceScene, "InterGameMoods", "GRAND HALL", "FIVE MACHINES", "LEVEL LOCKS",
+        OPERATION(hub, ToGameOne));
+  route(kOlderMachineScene, "RoruRoride", "CRYSTAL DROP", "CASCADES", "ANY BALANCE",
+        OPERATION(hub, ToGameTree));
+  route("Intro", "Intro", "CLASSIC FRUITS", "OLD SCHOOL", "THE KIT", OPERATION(hub, GoToKitIntro));
   Arrange(tiles, *list->content);
 }
 

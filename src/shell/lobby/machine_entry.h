@@ -26,21 +26,43 @@ inline constexpr std::array<KitMachine, 13> kKitMachines{{
     {25, 50'000, 10},
 }};
 
+// The eight machines of the scene "2", each chosen by its live machine id; open to any balance.
+inline constexpr std::string_view kMultiScene = "2";
+inline constexpr std::array<int, 8> kMultiMachines{11, 12, 13, 14, 15, 16, 17, 18};
+inline constexpr std::string_view kVipClubScene = "VIPClub";
+// The older routes: the choice of named machines, and one of them directly.
+inline constexpr std::string_view kChoiceScene = "InterGameMoods";
+inline constexpr std::string_view kOlderMachineScene = "RoruRoride";
+
 // The ways out of the lobby. Only the first one taken counts.
 class MachineEntry : public Feature {
  public:
   using Feature::Feature;
 
   std::array<Ref<Object>, 9> MchnResntTXtSet;  // by marker
-  Ref<Object> loadingpackget;
-  Ref<Slider> loadingProgbar;
+  std::array<Ref<Object>, 10> cnvapass;        // the lobby's panels, hidden on entering a machine
+  Ref<Object> loadingpackget, loadingpackgetTwo, passingLoadingSet;
+  Ref<Slider> loadingProgbar, loadingProgbarTwo;
+  Ref<Slider> clubProgress;  // on passingLoadingSet
   Ref<Object> CreditLowpAnel;
 
   void ShowRecentlyPlayed();
   // False when the balance is too low.
   bool Enter(const KitMachine& machine);
-  void ChangeScene(const std::string& sceneName);
+  void EnterMulti(int liveMachineId);
+  void VIPOpen();
+  void ToGameOne();
+  // Each loads the scene behind its own loading screen.
+  void ChangeScene(std::string_view sceneName) { Leave(sceneName, loadingpackget, loadingProgbar); }
+  void ChangeSceneTwo(std::string_view sceneName) {
+    Leave(sceneName, loadingpackgetTwo, loadingProgbarTwo);
+  }
 
  private:
+  // False when another way out was taken already, or the scene is not in this game.
+  bool MayLeaveFor(std::string_view sceneName);
+  void Leave(std::string_view sceneName, const Ref<Object>& screen, const Ref<Slider>& bar);
+  StepSequence LateChoice();
+
   bool leaving_ = false;
 };

@@ -105,6 +105,8 @@ void MenuButtons::OpenCoinsPanel() {
 
 void MenuButtons::privacyPlolicyWebedFunc() { web::OpenPrivacyPage(game()); }
 
+void MenuButtons::ToGameFive() { log().Info("CURRENT BALACE"); }
+
 void MenuButtons::GoToPlayStoreFunc() { web::OpenStorePage(game()); }
 
 StepSequence MenuButtons::versionCheckerFunc() {

@@ -34,6 +34,20 @@ class MenuButtons : public Component {
   void GoToGameMchnElevenNew() { Enter(10); }
   void GoToGameMchnTwelveNew() { Enter(11); }
   void GoToGameMchnThrteenNew() { Enter(12); }
+  void GoToGameMchnEleven() { EnterMulti(0); }
+  void GoToGameMchnTwelve() { EnterMulti(1); }
+  void GoToGameMchnThirteen() { EnterMulti(2); }
+  void GoToGameMchnFourteen() { EnterMulti(3); }
+  void GoToGameMchnFifteen() { EnterMulti(4); }
+  void GoToGameMchnSixteen() { EnterMulti(5); }
+  void GoToGameMchnSeventeen() { EnterMulti(6); }
+  void GoToGameMchnEighteen() { EnterMulti(7); }
+  void VIPOpen() { entry.VIPOpen(); }
+  void ToGameOne() { entry.ToGameOne(); }
+  void ToGameTree() { entry.ChangeScene(kOlderMachineScene); }
+  void ToGameTwo() {}
+  void ToGameFour() {}
+  void ToGameFive();
   void GoToKitIntro() { entry.ChangeScene("Intro"); }
   void CloseCreditPanel() { Hide(entry.CreditLowpAnel); }
 
@@ -86,6 +100,7 @@ class MenuButtons : public Component {
 
  private:
   void Enter(std::size_t machine);
+  void EnterMulti(std::size_t machine) { entry.EnterMulti(kMultiMachines.at(machine)); }
   void SetSound(bool on);
   StepSequence JackpotRunFunction();
   StepSequence LateOpenRewardPanel();
