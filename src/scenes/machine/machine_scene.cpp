@@ -26,6 +26,7 @@ constexpr std::array kPieces{
     AddFreeSpinDressing,
     AddTopBar,
     AddLevelBar,
+    AddBonusGames,
     AddCelebration,
     AddLowBalancePanel,
     AddRewards,

@@ -17,6 +17,7 @@ void AddDeck(MachineScene& scene);
 void AddFreeSpinDressing(MachineScene& scene);
 void AddTopBar(MachineScene& scene);
 void AddLevelBar(MachineScene& scene);
+void AddBonusGames(MachineScene& scene);
 void AddCelebration(MachineScene& scene);
 void AddLowBalancePanel(MachineScene& scene);
 void AddRewards(MachineScene& scene);

@@ -80,8 +80,8 @@ void Celebration::CommonWinAnimFuncMainSpecial() {
        scene.WildbonusIcoSet[bonus_icon::kRunOver]);
   Reset();
   TotalBetForWin = 100'000;
-  NowWinAmountPass = store().Get(keys::kBonusGameTotalWinClassy) + 5'000;
-  store().Set(keys::kBonusGameTotalWin, 10'000);
+  NowWinAmountPass = store().Get(keys::kBonusGameTotalWinClassy);
+  store().Set(keys::kBonusGameTotalWin, NowWinAmountPass);
   if (NowWinAmountPass > 0) Begin();
 }
 
@@ -138,8 +138,12 @@ void Celebration::EndCount() {
   Hide(normalWinHeadbar, Part(kCountDressing), Part(kLeftShower), Part(kRightShower));
   Show(Part(kHeadline));
   QXAudioManager::SoundPlayLoperEnd(game());
-  QXAudioManager::SoundPlayMainLoperEnd(game());
-  QXAudioManager::SoundPlayMainLoper(game());
+  if (scene.animal.running()) {
+    scene.classic.PlayMusic();  // the bonus's own goes on between its wins
+  } else {
+    QXAudioManager::SoundPlayMainLoperEnd(game());
+    QXAudioManager::SoundPlayMainLoper(game());
+  }
   Restart(&Celebration::BreakSoundEffect);
 }
 

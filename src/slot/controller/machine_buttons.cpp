@@ -18,8 +18,9 @@ void Enable(std::span<const Ref<Button>> buttons, bool enable) {
 
 }  // namespace
 
+// The animal free spins play at a total bet of 0, which a change of stake would undo.
 void SceneSlotGame::StepBet(int step) {
-  if (ReelsCovered()) return;
+  if (StakeLocked()) return;
   board.OnBetChanged();
   Sound(Clip::MachineButton);
   Slot->BetSet(Slot->Bet + step);
@@ -27,6 +28,7 @@ void SceneSlotGame::StepBet(int step) {
 }
 
 void SceneSlotGame::StepLines(int step) {
+  if (StakeLocked()) return;
   Hide(BonusMiddleAnimSets[middle::kPlaying]);
   Replay(BonusMiddleAnimSets[middle::kLinePreview]);
   Sound(Clip::MachineButton);
@@ -35,6 +37,7 @@ void SceneSlotGame::StepLines(int step) {
 }
 
 void SceneSlotGame::OnButtonMaxLine() {
+  if (StakeLocked()) return;
   Sound(Clip::MachineButton);
   Slot->LineSet(static_cast<int>(Slot->Lines.size()));
   UpdateUI();

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/kit/qx_number.h"
+#include "slot/controller/animal_bonus.h"
 #include "slot/controller/balance_mirror.h"
 #include "slot/controller/celebration.h"
+#include "slot/controller/classic_bonus.h"
 #include "slot/controller/hold_to_start.h"
 #include "slot/controller/jackpot_tiers.h"
 #include "slot/controller/reel_lights.h"
@@ -28,6 +30,8 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   StatusBoard board{*this};
   WinRecord record{*this};
   Celebration celebration{*this};
+  ClassicBonus classic{*this};
+  AnimalBonus animal{*this};
 
   // Raised once the reels turn and the bet is booked; never by a press that starts no spin.
   Event<> spinAccepted;
@@ -71,6 +75,8 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   StepSequence ActiveCardButtonMain() { return SwitchCardButton(true, 1); }
   StepSequence DeactiveCardButtonMain() { return SwitchCardButton(false, 0.73f); }
   StepSequence EndingALlWInANimationsSlower();
+  void FreeBonusSPinSTartFUnc() { animal.FreeBonusSPinSTartFUnc(); }
+  void FreeBonusSPinENDFUnc() { animal.FreeBonusSPinENDFUnc(); }
 
   // The offer to double a win by video.
   void ShowDoubleWinButtonFunc() { Show(DoubleWinButtonpck); }
@@ -115,6 +121,7 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
 
   void StepBet(int step);
   void StepLines(int step);
+  bool StakeLocked() const { return ReelsCovered() || animal.running(); }
   void EnableMainButtons(bool enable);
   void EnableButtonsInBonus();
   StepSequence SwitchCardButton(bool usable, float progress);

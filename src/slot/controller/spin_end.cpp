@@ -1,5 +1,6 @@
 // From the stopping reels to the end of the result's display.
 
+#include "core/keys.h"
 #include "slot/controller/scene_slot_game.h"
 #include "slot/dialogs/uisg_splash.h"
 
@@ -18,7 +19,11 @@ void SceneSlotGame::OnSpinEnd() {
   lights.OnSpinEnd();
   if (BonusGMFreeSpinsCount < 1) Show(WildbonusIcoSet[bonus_icon::kRunOver]);
   board.OnSpinEnd();
+  if (store().IsSet(keys::kSystemBonusGame) && store().IsSet(keys::kBonusGameReadyGate)) {
+    classic.Trigger();
+  }
   UpdateUI();
+  animal.OnSpinEnd(result.SpinWin);
   if (result.SpinWin > 0) {
     SettleWin(result.SpinWin);
   } else if (result.SeriesFinished() && result.GameWin > 0) {

@@ -40,6 +40,7 @@ void SceneSlotGame::Press(Presser presser) {
 // Clears what the last spin left. This runs for a refused press too, so it uses nothing up.
 void SceneSlotGame::ResetForSpin() {
   record.Clear();
+  classic.ClassyBonusSystemFuncRESET();
   hold.Arm();
   lights.Reset();
   celebration.Reset();
@@ -67,6 +68,7 @@ void SceneSlotGame::PlayGame(Presser presser) {
   const SlotReturnCode answer = Slot->Spin();
   if (answer != SlotReturnCode::Success) return Refuse(answer);
   mirror.Sync();
+  animal.OnSpinAccepted();
   ShowSpinStarted();
   spinAccepted.Raise();
   if (presser == Presser::Player) ownSpinAccepted.Raise();

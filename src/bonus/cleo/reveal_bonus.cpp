@@ -1,0 +1,249 @@
+#include "bonus/cleo/reveal_bonus.h"
+
+#include <cmath>
+
+#include "bonus/cleo/chip_rules.h"
+#include "bonus/cleo/cleo_game.h"
+#include "core/balance.h"
+#include "core/bonus_flags.h"
+#include "core/keys.h"
+#include "core/kit/qx_audio_manager.h"
+#include "core/ledger.h"
+#include "core/number_text.h"
+#include "platform/random_source.h"
+
+namespace QX {
+
+using namespace reveal_object;
+
+namespace {
+
+constexpr std::string_view kTitle = "CLEOPATRA BONUS GAMES";
+constexpr int kWinning = 3, kTwoGems = 2;
+
+}  // namespace
+
+RevealBonus::RevealBonus(CleoGame& cleo) : Feature(cleo), cleo_(cleo) {}
+
+const std::array<RevealBonus::Row, RevealBonus::kRows>& RevealBonus::Rows() {
+  static constexpr std::array<Row, kRows> kTable{{
+      {6, 0, {0, 1}, false, Clip::BonusTrigger},
+      {5, 3, {3, 5}, false, Clip::BonusTrigger},
+      {7, 7, {6, 7}, true, Clip::BonusTrigger},
+      {6, 9, {9, 10}, false, Clip::BonusTrigger},
+      {5, 14, {13, 14}, false, Clip::Pop},
+  }};
+  return kTable;
+}
+
+std::int64_t RevealBonus::CountStep(std::int64_t win) {
+  if (win <= 3'000) return 100;
+  if (win <= 99'999) return 1'000;
+  return win <= 999'999 ? 10'000 : 100'000;
+}
+
+bool RevealBonus::on() const { return store().IsSet(keys::kCleoBonusGameON); }
+
+bool RevealBonus::Busy() const {
+  return on() || result_ || IsShown(cleo_.AssetsPassingSet[kIntro]);
+}
+
+void RevealBonus::FollowOffer() {
+  if (!offered_ || on() || result_ || BonusGameRuns(store()) || IsShown(cleo_.InBonusGameGate)) {
+    return;
+  }
+  offered_ = false;
+  Show(cleo_.AssetsPassingSet[kIntro]);
+}
+
+void RevealBonus::COntinueToCleoGameFUnc() {
+  if (on() || result_) return;
+  Sound(Clip::MagicTrigger);
+  store().Set(keys::kCleoBonusGameON, 1);
+  const auto& set = cleo_.AssetsPassingSet;
+  Show(set[kPanel], set[kPlayHint]);
+  Hide(set[kWinBanner], Range(set, kIntro, 3));
+  SetText(cleo_.TextSetPass[reveal_text::kTitle], fmt::format("{} {}", kPlays, kTitle));
+  SetText(cleo_.TextSetPass[reveal_text::kWon], "0");
+  store().Set(keys::kBonusGameTotalWin, 0);
+  store().Set(keys::kCleoBonusGameCount, kPlays);
+  CleoBonusCount = store().Get(keys::kCleoBonusGameCount);
+  WinningAmountTotal = 0;
+}
+
+// Bound to the spins that the player presses, once each has been accepted.
+void RevealBonus::CleoGameMainFunc() {
+  Hide(cleo_.AssetsPassingSet[kPlayHint]);
+  if (store().IsSet(keys::kMagicBonusGameOn) || store().IsSet(keys::kBonusGameNowLive) || !on()) {
+    return;
+  }
+  Settle();  // a press during a play keeps that play's win
+  if (CleoBonusCount < 1) {
+    CleoBonusCount = -1;
+    BonusGMWinPassFinalMain =
+        balance::Pay(game(), static_cast<double>(WinningAmountTotal), "reveal bonus");
+    Show(cleo_.AssetsPassingSet[kCredited], cleo_.BalanceRefreshGate);
+    result_ = true;
+    Restart(&RevealBonus::FinalWinCalculationAndWindow);
+    return;
+  }
+  ResetPlay();
+  const double bet = ParseNumber(cleo_.TextSetPass[reveal_text::kTotalBet]
+                                     ? cleo_.TextSetPass[reveal_text::kTotalBet]->text()
+                                     : "")
+                         .value_or(0);
+  TotalBetFinalInt = static_cast<std::int64_t>(std::llround(bet)) * kRowPrize;
+  --CleoBonusCount;
+  playing_ = true;
+  Restart(&RevealBonus::GemRunnerSLower);
+}
+
+void RevealBonus::ResetPlay() {
+  const auto& set = cleo_.AssetsPassingSet;
+  Hide(set[kWinDressing]);
+  SetText(cleo_.TextSetPass[reveal_text::kCount], "");
+  TotalBetFinalInt = WinningAmount = Winitteretaor = 0;
+  rowsDrawn_ = rowsLit_ = 0;
+  TriggerLockId.fill(0);
+  Hide(cleo_.CleoIcoSets, Range(set, kLinks, kCredited - kLinks), set[kLastRow]);
+}
+
+StepSequence RevealBonus::GemRunnerSLower() {
+  const auto& set = cleo_.AssetsPassingSet;
+  Show(set[kPanel]);
+  SetText(cleo_.TextSetPass[reveal_text::kTitle],
+          CleoBonusCount < 1 ? fmt::format("END OF {}", kTitle)
+                             : fmt::format("{} {}", CleoBonusCount, kTitle));
+  co_await Seconds{0.8};
+  for (int row = 1; row <= kRows; ++row) {
+    const bool last = row == kRows;
+    if (last) Show(set[kPlayHint], set[kLastRow]);
+    DrawRow(row);
+    if (last) Show(set[kWinBanner]);
+    co_await Seconds{0.3};
+    LightRow(row);
+    co_await Seconds{last ? 2.5f : 0.2f};
+  }
+  EndPlay();
+}
+
+void RevealBonus::DrawRow(int row) {
+  const Row& rules = Rows()[row - 1];
+  const int number = TriggerLockId[row - 1] = random().Between(1, rules.draws);
+  if (number == kWinning) WinningAmount = chips::AddCoins(WinningAmount, TotalBetFinalInt);
+  rowsDrawn_ = row;
+}
+
+void RevealBonus::LightRow(int row) {
+  const Row& rules = Rows()[row - 1];
+  const int number = TriggerLockId[row - 1];
+  const auto light = [&](int gem, std::string_view flag) {
+    Show(cleo_.CleoIcoSets[gem]);
+    SetFlag(cleo_.CleoIcoSets[gem], flag, true);
+  };
+  rowsLit_ = row;
+  if (number == kWinning) {
+    Sound(Clip::GemStep);
+    // The row's own mark, and the links to the rows beside it.
+    const auto& set = cleo_.AssetsPassingSet;
+    Show(set[kWinMarks + row - 1]);
+    if (row > 1) Show(set[kLinks + row - 2]);
+    if (row < kRows) Show(set[kLinks + row - 1]);
+    Sound(Clip::Lightning);
+    for (int gem = 3 * (row - 1); gem < 3 * row; ++gem) light(gem, "Run2");
+    return;
+  }
+  Sound(rules.sound);
+  if (number == kTwoGems) {
+    for (const int gem : rules.pair) light(gem, "Run2");
+  } else {
+    light(rules.gem, rules.single ? "Runb" : "Run2");
+  }
+}
+
+// Draws and shows at once whatever the running play has left, and ends it.
+void RevealBonus::Settle() {
+  if (!playing_) return;
+  Stop(&RevealBonus::GemRunnerSLower);
+  for (int row = rowsDrawn_ + 1; row <= kRows; ++row) DrawRow(row);
+  for (int row = rowsLit_ + 1; row <= kRows; ++row) LightRow(row);
+  EndPlay();
+}
+
+void RevealBonus::EndPlay() {
+  playing_ = false;
+  const auto& set = cleo_.AssetsPassingSet;
+  if (WinningAmount <= 0) {
+    Hide(set[kWinBanner]);
+    return;
+  }
+  Sound(Clip::MagicTrigger);
+  WinningAmountTotal = chips::AddCoins(WinningAmountTotal, WinningAmount);
+  SetText(cleo_.TextSetPass[reveal_text::kWon],
+          AmountText(static_cast<double>(WinningAmountTotal)));
+  store().Set(keys::kBonusWinForLive, chips::Saturated32(WinningAmount));
+  Show(set[kCelebration], set[kCelebration + 1], set[kWinDressing]);
+  Sound(Clip::JackpotBreak);
+  QXAudioManager::SoundPlayLoper(game());
+  Winitteretaor = 0;
+  WInTextUpdateCalculateReloader();
+}
+
+void RevealBonus::WInTextUpdateCalculateReloader() {
+  if (Winitteretaor < WinningAmount) {
+    Restart(&RevealBonus::WInTextUpdateCalculate);
+    return;
+  }
+  QXAudioManager::SoundPlayLoperEnd(game());
+  Hide(cleo_.AssetsPassingSet[kWinBanner]);
+}
+
+// Keeps its steps, and ends on the exact win.
+StepSequence RevealBonus::WInTextUpdateCalculate() {
+  const std::int64_t step = CountStep(WinningAmount);
+  while (Winitteretaor < WinningAmount) {
+    co_await Seconds{0.0004};
+    Winitteretaor = std::min(WinningAmount, Winitteretaor + step);
+    SetText(cleo_.TextSetPass[reveal_text::kCount], AmountText(static_cast<double>(Winitteretaor)));
+  }
+  QXAudioManager::SoundPlayLoperEnd(game());
+  Sound(Clip::CountEnd);
+  Hide(cleo_.AssetsPassingSet[kWinBanner]);
+}
+
+StepSequence RevealBonus::FinalWinCalculationAndWindow() {
+  Stop(&RevealBonus::WInTextUpdateCalculate);
+  Sound(Clip::ReelsTurning);
+  co_await Seconds{2};
+  store().Set(keys::kBonusGameTotalWin, static_cast<double>(WinningAmountTotal));
+  const auto& set = cleo_.AssetsPassingSet;
+  Show(set[kResultWindow]);
+  SetText(cleo_.TextSetPass[reveal_text::kFinal],
+          AmountText(static_cast<double>(WinningAmountTotal)));
+  WinningAmountTotal = 0;
+  Hide(Range(set, kLinks, 4));
+  store().Set(keys::kCleoBonusGameON, 0);
+  co_await Seconds{4};
+  Sound(Clip::Finale);
+}
+
+void RevealBonus::ResultPageCLosePublicFunc() {
+  if (!result_) return;
+  result_ = false;
+  Stop(&RevealBonus::FinalWinCalculationAndWindow);
+  Sound(Clip::MachineButton);
+  Sound(Clip::Pop);
+  const auto& set = cleo_.AssetsPassingSet;
+  Hide(set[kResultWindow], set[kPanel]);
+  store().Set(keys::kCleoBonusGameON, 0);
+  store().Set(keys::kCleoBonusGameCount, kPlays);
+  CleoBonusCount = kPlays;
+  WinningAmountTotal = WinningAmount = TotalBetFinalInt = Winitteretaor = 0;
+  Hide(cleo_.CleoIcoSets, Range(set, kWinBanner, kCredited - kWinBanner), set[kLastRow],
+       set[kIntro + 2], set[kPlayHint]);
+  game().Shared<Ledger>().Finished(Played::Reveal);
+}
+
+void RevealBonus::Sound(Clip clip) const { QXAudioManager::SoundPlay(game(), clip); }
+
+}  // namespace QX

@@ -1,0 +1,161 @@
+#include "slot/controller/classic_bonus.h"
+
+#include "core/keys.h"
+#include "core/kit/qx_audio_manager.h"
+#include "engine/engine.h"
+#include "platform/random_source.h"
+#include "slot/controller/scene_slot_game.h"
+
+namespace QX {
+namespace {
+
+constexpr std::string_view kSymbolTags[]{"BonusSym", "BonusSymWild", "BonusSymTriple"};
+constexpr std::string_view kLabelTag = "BTrigTxt";
+constexpr int kFirstPrize = 45;   // shows as "0K" when the first label repeats the one before
+constexpr int kNoPrize = 74'000;  // in place of a prize of 0 or less
+
+void RestartAnimation(const Ref<Object>& object) {
+  Hide(object);
+  Show(object);
+  if (const auto animator = object->Get<Animator>()) {
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+  }
+  Hide(object);
+  Show(object);
+}
+
+}  // namespace
+
+ClassicBonus::LabelPrize ClassicBonus::PrizeOf(int draw) {
+  switch (draw) {
+    case 2:
+      return {Prize::Coins, 45'000};
+    case 5:
+      return {Prize::Coins, 65'000};
+    case 7:
+      return {Prize::Coins, 80'000};
+    case 9:
+      return {Prize::Coins, 200'000};
+    case 11:
+      return {Prize::Coins, 25'000};
+    case 14:
+      return {Prize::Coins, 10'000};
+    case 15:
+      return {Prize::Coins, 150'000};
+    case 16:
+      return {Prize::Previous, 0};
+    case 20:
+      return {Prize::Minor, 0};
+    case 23:
+      return {Prize::Major, 0};
+    case 12:
+    case 13:
+    case 17:
+    case 18:
+    case 19:
+    case 21:
+    case 22:
+      return {Prize::Coins, 52'000};
+    default:
+      return {Prize::Coins, 35'000};  // 1, 3, 4, 6, 8 and 10
+  }
+}
+
+void ClassicBonus::ClassyBonusSystemFuncRESET() {
+  for (const Ref<Object>& label : game().scenes().FindAllByTag(kLabelTag)) {
+    SetText(label->Get<Text>(), "BONUS");
+  }
+  for (const std::string_view tag : kSymbolTags) {
+    for (const Ref<Object>& symbol : game().scenes().FindAllByTag(tag)) RestartAnimation(symbol);
+  }
+}
+
+// The labels only show: no coin is paid from them.
+void ClassicBonus::ClassyBonusSystemFunc() {
+  TrigBtextInt = kFirstPrize;
+  for (const Ref<Object>& label : game().scenes().FindAllByTag(kLabelTag)) {
+    RandmTrigInt = random().Between(1, 23);
+    const LabelPrize prize = PrizeOf(RandmTrigInt);
+    std::string text;
+    if (prize.kind == Prize::Minor || prize.kind == Prize::Major) {
+      const bool minor = prize.kind == Prize::Minor;
+      TrigBtextInt = store().Get(minor ? keys::kMinorCoinsCount : keys::kMajorCoinsCount);
+      text = minor ? "MINOR" : "MAJOR";
+    } else {
+      if (prize.kind == Prize::Coins) TrigBtextInt = prize.coins;
+      if (TrigBtextInt <= 0) TrigBtextInt = kNoPrize;
+      text = std::to_string(TrigBtextInt / 1'000) + "K";
+    }
+    SetText(label->Get<Text>(), text);
+  }
+  for (const Ref<Object>& symbol : game().scenes().FindAllByTag(kSymbolTags[0])) {
+    if (const auto animator = symbol->Get<Animator>()) {
+      animator->SetEnabled(false);
+      animator->SetEnabled(true);
+      animator->SetFlag("Run", true);
+    }
+  }
+}
+
+void ClassicBonus::Trigger() {
+  if (scene.animal.running()) {
+    waiting_ = true;
+    return;
+  }
+  Show(scene.InBonusGameGate);
+  if (result().InFreeSpin()) store().Set(keys::kBonusGameNowLive, 1);
+  ClassyBonusSystemFunc();
+  Restart(&ClassicBonus::BonusMenuCallClassicSystemBonus);
+}
+
+void ClassicBonus::ResumeWaiting() {
+  if (std::exchange(waiting_, false)) Trigger();
+}
+
+StepSequence ClassicBonus::BonusMenuCallClassicSystemBonus() {
+  Sound(Clip::BonusTrigger);
+  co_await Seconds{2.5};
+  Show(scene.NeonLightSet[neon::kBonusLight]);
+  if (machineBonusMachine) Hide(scene.LongVampIConsSymbols);
+  Show(PassBonusFireText);
+  if (CommonFlasher2020PAss) Show(BlackoutAnimShder2020Pass);
+  Sound(Clip::BonusBanner);
+  Restart(&ClassicBonus::BonusStartSoundFunc);
+  co_await Seconds{4.5};
+  Hide(PassBonusFireText);
+  Show(scene.SpecialDownBarObj);
+  if (!animalMachine) {
+    Show(scene.WInCommenPackAnimSet[win_anim::kChipChoicePanel]);
+    Hide(BlackoutAnimShder2020Pass);  // the panel dims the reels itself
+    co_return;
+  }
+  store().Set(keys::kAnimalBonusGate, 1);
+  if (!scene.animal.BonusResultPanelANimal) co_return;
+  Show(scene.animal.BonusResultPanelANimal, CommonFlasher2020PAss);
+  if (CommonFlasher2020PAss) Show(BlackoutAnimShder2020Pass);
+  Restart(&ClassicBonus::CommonSHdareBlackoutFlasherAutoHideFunc);
+}
+
+StepSequence ClassicBonus::BonusStartSoundFunc() {
+  co_await Seconds{2};
+  QXAudioManager::SoundPlayMainLoperEnd(game());
+  QXAudioManager::SoundPlayLoperEnd(game());
+  Sound(Clip::BonusStart);
+  co_await Seconds{8};
+  PlayMusic();
+}
+
+void ClassicBonus::PlayMusic() const {
+  if (const auto& audio = game().Instance<QXAudioManager>(); audio && !music.empty()) {
+    audio->audioClip.at(static_cast<std::size_t>(Clip::BonusLoop)) = music;
+  }
+  QXAudioManager::SoundPlayBonusLoper(game());
+}
+
+StepSequence ClassicBonus::CommonSHdareBlackoutFlasherAutoHideFunc() {
+  co_await Seconds{2};
+  Hide(CommonFlasher2020PAss, BlackoutAnimShder2020Pass);
+}
+
+}  // namespace QX
