@@ -13,7 +13,7 @@ using Function = ButtonInfo::FunctionType;
 constexpr float kRayLength = 100;
 constexpr float kBlinkShown = 0.75f, kBlinkPeriod = 1;  // seconds
 constexpr float kFirstFreeSpinPause = 2, kFreeSpinPause = 3;
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr float kGreyed = 0.5f;  // the opacity of a button that waits for the reels
 constexpr std::size_t kFreeSpinsSound = 2;
 
 bool KeepsColour(Function function) {
@@ -240,8 +240,7 @@ void LineMachine::WinEffects() {
 void LineMachine::DarkenButtons(bool dark) {
   for (const ButtonInfo& button : buttonInfo) {
     if (!button.sprite) continue;
-    const Ref<Image> picture = button.sprite->object().Get<Image>();
-    if (picture) picture->color = dark && !KeepsColour(button.functionType) ? kGrey : kWhite;
+    button.sprite->object().alpha = dark && !KeepsColour(button.functionType) ? kGreyed : 1;
   }
 }
 

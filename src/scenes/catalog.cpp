@@ -2,6 +2,7 @@
 
 #include "scenes/dialogs/kit_scenes.h"
 #include "scenes/kit/panels.h"
+#include "scenes/lines/line_scenes.h"
 #include "scenes/machine/machine_scene.h"
 #include "scenes/shell/shell_scenes.h"
 
@@ -13,6 +14,7 @@ SceneCatalog Catalog() {
   catalog.builders["Intro"] = BuildIntro;
   catalog.builders["Lobby"] = BuildKitLobby;
   AddMachines(catalog);
+  AddLineMachines(catalog);
 
   for (auto& entry : catalog.builders) {
     entry.second = [build = entry.second](const Ref<Object>& root) {

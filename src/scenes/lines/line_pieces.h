@@ -1,0 +1,46 @@
+#pragma once
+
+#include "linemachines/line_machine.h"
+#include "scenes/kit/kit.h"
+
+// The parts of a line machine's screen that both line machines use alike.
+namespace scenes::lines {
+
+inline constexpr Vec2 kReelCentre{0, 150};
+inline constexpr Vec2 kCell{176, 176};
+inline constexpr float kColumnGap = 6;
+inline constexpr Vec2 kWindow{5 * 176 + 4 * 6, 3 * 176};
+
+struct Theme {
+  std::string title;
+  std::string music;  // a clip of music/
+  Color frame = ui::kPanel;
+  Color glow = ui::kGold;
+};
+
+// The records the machine is authored with: symbols with their pays, twenty lines and the bets.
+void AuthorSymbols(LineMachine& machine, bool cascade);
+void AuthorLines(LineMachine& machine);
+void AuthorSounds(LineMachine& machine, bool cascade);
+
+// The kit services, the player's state with the balance on the top bar, the music and a camera.
+void AddServices(const Ref<Object>& root, const Theme& theme);
+// Frame, title and the number box of every line around the reel window, which it returns.
+Ref<Object> AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine,
+                       const Theme& theme);
+// The line graphics, as children of the window's "LineManager".
+void AddLineGraphics(const Ref<Object>& window, LineMachine& machine);
+// The strip under the reels, one line of which shows at a time.
+struct StatusParts {
+  Ref<Object> ready, spinning, win, freeSpins;
+};
+// Lines, bet, totals and the sprite buttons along the bottom.
+StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine);
+// The pay table, the not-enough panel, the free-spin sign, the coin shower, the tournament gates.
+void AddPanels(const Ref<Object>& root, const Ref<LineMachine>& machine, bool cascade);
+
+// A plate that rays from the camera can strike, named after what the machine does when it is.
+Ref<Collider> SpriteButton(const Ref<Object>& parent, const Ref<LineMachine>& machine,
+                           ButtonInfo::FunctionType function, const ui::ButtonOptions& options);
+
+}  // namespace scenes::lines

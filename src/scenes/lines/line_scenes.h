@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/scene_service.h"
+#include "scenes/lines/line_pieces.h"
+
+class OrvikZevor;
+class DropZevor;
+
+namespace scenes {
+
+// The line machines, the VIP club, the classic hall's list and the machine selection.
+void AddLineMachines(SceneCatalog& catalog);
+
+namespace lines {
+// A reel machine; with a symbol set, the scene stores it as the machine id before anything wakes.
+Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> symbolSet,
+                                 const Theme& theme);
+Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, const Theme& theme);
+void BuildVipClub(const Ref<Object>& root);
+void BuildMachineSelection(const Ref<Object>& root);
+// The classic hall's list of the five named machines, below the kit lobby's classic tile.
+void AddLevelList(const Ref<Object>& root);
+}  // namespace lines
+
+}  // namespace scenes

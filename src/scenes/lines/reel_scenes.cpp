@@ -1,0 +1,90 @@
+// The reel line machine's scenes: the multi machine "2", three named machines and their looks.
+
+#include "core/keys.h"
+#include "linemachines/reels/orvik_zevor.h"
+#include "scenes/lines/line_scenes.h"
+
+namespace scenes::lines {
+namespace {
+
+constexpr std::array<float, 12> kChestValues{500,   1'200, 800,   2'500, 600,    1'500,
+                                             5'000, 900,   2'000, 700,   10'000, 1'000};
+constexpr int kChestColumns = 4;
+constexpr Vec2 kChestStep{210, 170};
+
+void AddBackgrounds(const Ref<Object>& root, OrvikZevor& machine) {
+  ui::Backdrop(root);
+  machine.backgrounds[0] = ui::Group(root, "White");
+  ui::Fill(machine.backgrounds[0], Rgb(0x8f6ad8, 0.45f));
+  machine.backgrounds[1] = ui::Group(root, "Black");
+  ui::Fill(machine.backgrounds[1], Rgb(0x080410, 0.6f));
+  machine.backgrounds[2] = ui::Group(root, "Bubble");
+  ui::Sparkles(machine.backgrounds[2], {0, 0}, {1000, 1800}, 6);
+  Hide(machine.backgrounds[1], machine.backgrounds[2]);
+}
+
+void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
+  BonusInfo& info = machine->bonus.bonusInfo;
+  info.bonusCamera = machine->camera;
+  const Ref<Object> layout = info.bonusInfoParent = ui::HiddenGroup(cabinet, "PickBonus");
+  for (std::size_t i = 0; i < kChestValues.size(); ++i) {
+    const float column = static_cast<float>(i % kChestColumns) - 1.5f;
+    const float row = 1 - static_cast<float>(i / kChestColumns);
+    const Ref<Object> item =
+        ui::Group(layout, "Item " + std::to_string(i), {column * kChestStep.x, row * kChestStep.y});
+    item->tag = "Item";
+    item->size = {150, 150};
+    item->Add<Collider>()->names = {{"OrvikZevor.ClickBonus"}};
+    item->Add<BonusObjectValue>()->Value = kChestValues[i];
+    Animate(Ref<Object>{ui::Picture(item, "line_sets/common/treasure-chest", {.size = 150})},
+            motion::Bob(6, 1.6f, static_cast<float>(i) / 12));
+    item->Child("treasure-chest")->name = "Picture";
+    ui::Label(item, "", {.box = {190, 60}, .style = ui::Gold(46), .name = "Value"});
+    info.bonusItemInfo.push_back({item});
+  }
+  const Ref<Object> banner = machine->BonusAssetsSet = ui::HiddenGroup(cabinet, "BonusBanner");
+  ui::Ribbon(banner, "PICK A CHEST", {0, 330}, 640, ui::kRed);
+  machine->BonusAssetsSetText = ui::HiddenGroup(cabinet, "PicksLeft", {0, -300});
+  ui::Plate(machine->BonusAssetsSetText, "Plate",
+            {.size = {420, 76}, .color = ui::kWell, .radius = ui::kRound});
+  ui::Label(machine->BonusAssetsSetText, "PICKS LEFT", {{-60, 0}, {260, 50}, ui::Caption(34)});
+  info.bonusAmountText =
+      ui::Label(machine->BonusAssetsSetText, "0", {{140, 0}, {80, 56}, ui::Gold(48)});
+  info.bonusBackground = ui::Group(cabinet, "BonusMusic");
+  const auto music = info.bonusBackground->Add<AudioSource>();
+  music->clip = "music/bonus-magic";
+  music->SetLoop(true);
+  music->SetVolume(0);
+  machine->BonusGameGateMId = ui::Signal(cabinet, "BonusGameGateMId");
+}
+
+}  // namespace
+
+Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> symbolSet,
+                                 const Theme& theme) {
+  if (symbolSet) root->game().store().Set(keys::kActiveLiveMachneID, *symbolSet);
+  const Ref<Object> scenery = ui::Group(root, "Scenery");
+  AddServices(root, theme);
+  const auto logic = ui::Signal(root, "Logic", true);
+  const Ref<OrvikZevor> machine = ui::Group(logic, "OrvikZevor")->Add<OrvikZevor>();
+  AddBackgrounds(scenery, *machine);
+  AuthorSymbols(*machine, false);
+  AuthorLines(*machine);
+  AuthorSounds(*machine, false);
+  machine->camera = ui::Group(logic, "Camera")->Add<Camera>();
+  const Ref<Object> window = AddCabinet(root, machine, theme);
+  machine->reelWindow = window;
+  machine->object().position = kReelCentre;
+  AddLineGraphics(window, *machine);
+  machine->bonus.bonusInfo.fadeObjects = {window};
+  AddPickBonus(window->parent(), machine);
+  const StatusParts status = AddDeck(root, machine);
+  machine->ReadyTextArrows = status.ready;
+  machine->SpinningtextArrows = status.spinning;
+  machine->WinTextonBoard = status.win;
+  machine->FreeSpinsSet = status.freeSpins;
+  AddPanels(root, machine, false);
+  return machine;
+}
+
+}  // namespace scenes::lines
