@@ -28,6 +28,7 @@ constexpr std::array kPieces{
     AddLevelBar,
     AddBonusGames,
     AddCelebration,
+    AddMachineBonus,
     AddLowBalancePanel,
     AddRewards,
     AddPrizeWheel,

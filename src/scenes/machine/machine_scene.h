@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/player/user_data.h"
 #include "engine/scene/scene_service.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
@@ -65,11 +64,22 @@ struct MachineScene {
   Ref<Timer> timer;
   MachineDialogs dialogs;
 
-  Ref<UserData> player;     // the player's state, in place of the one kept from the lobby
   Ref<Object> refreshGate;  // show it after paying coins
   Ref<Object> bonusCover;   // while it is shown no spin starts and the player cannot leave
   Ref<Object> logo;
   Jackpots jackpots;
+};
+
+// Runs `each` every frame while its object is live.
+class EachFrame : public Component {
+ public:
+  explicit EachFrame(std::function<void()> each) : each_(std::move(each)) {}
+
+ protected:
+  void OnFrame() override { each_(); }
+
+ private:
+  std::function<void()> each_;
 };
 
 // Runs each time the object becomes live.

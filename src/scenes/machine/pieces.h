@@ -22,5 +22,9 @@ void AddCelebration(MachineScene& scene);
 void AddLowBalancePanel(MachineScene& scene);
 void AddRewards(MachineScene& scene);
 void AddPrizeWheel(MachineScene& scene);
+void AddMachineBonus(MachineScene& scene);
+// Parts of it (bonus_result.cpp).
+void AddResultWindow(MachineScene& scene);
+void AddChips(MachineScene& scene);
 
 }  // namespace scenes

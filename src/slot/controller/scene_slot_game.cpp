@@ -35,6 +35,7 @@ void SceneSlotGame::OnFrame() {
   AutoSpin();
   board.FollowFreeSpins();
   mirror.WatchGates();
+  machineBonus.OnFrame();
 }
 
 void SceneSlotGame::ResetBonusKeys() {

@@ -11,6 +11,7 @@
 #include "slot/controller/scene_objects.h"
 #include "slot/controller/status_board.h"
 #include "slot/controller/win_record.h"
+#include "slot/machine_bonus/machine_bonus.h"
 #include "slot/reels/slot_game.h"
 
 namespace QX {
@@ -32,6 +33,7 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   Celebration celebration{*this};
   ClassicBonus classic{*this};
   AnimalBonus animal{*this};
+  MachineBonus machineBonus{*this};
 
   // Raised once the reels turn and the bet is booked; never by a press that starts no spin.
   Event<> spinAccepted;
@@ -91,7 +93,7 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   // Sets up a run of the gods' free games, for testing.
   void testbuttonaction();
 
-  bool Busy() const override { return ReelsCovered(); }
+  bool Busy() const override { return ReelsCovered() || machineBonus.Busy(); }
 
  protected:
   void OnWake() override;

@@ -15,6 +15,7 @@ void SceneSlotGame::OnReelStop(int /*reel*/) {
 void SceneSlotGame::OnSpinEnd() {
   const GameResult& result = Slot->gameResult;
   mirror.Sync();
+  machineBonus.OnSpinEnd();
   Hide(StopSpinButton, CoinsFlyUpPAss, WInCommenPackAnimSet[win_anim::kStageMarker]);
   lights.OnSpinEnd();
   if (BonusGMFreeSpinsCount < 1) Show(WildbonusIcoSet[bonus_icon::kRunOver]);
@@ -36,6 +37,8 @@ void SceneSlotGame::SettleWin(double win) {
   const GameResult& result = Slot->gameResult;
   ShowDoubleWinButtonFunc();
   record.Publish(win);
+  if (!AnimalBonusGAtePass) machineBonus.OnWin(win);
+  machineBonus.PlaceMultipliers(win);
   lights.LightUp();
   // A free-spin series is celebrated as a whole, at its end.
   celebration.OnWin(result.SeriesFinished() ? result.GameWin : win, record.ExtraOn(win));

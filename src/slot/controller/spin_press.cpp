@@ -24,7 +24,7 @@ void SceneSlotGame::SpinByItself() {
 }
 
 bool SceneSlotGame::SpinsWait() const {
-  return SpinsHeld(game()) || std::ranges::any_of(spinHolds, IsShown);
+  return SpinsHeld(game()) || std::ranges::any_of(spinHolds, IsShown) || machineBonus.HoldsSpins();
 }
 
 void SceneSlotGame::Press(Presser presser) {
@@ -65,6 +65,7 @@ void SceneSlotGame::ResetDressing() {
 
 // The engine will take this spin, so whatever counts a game or draws a trigger belongs here.
 void SceneSlotGame::PlayGame(Presser presser) {
+  machineBonus.OnPress();
   const SlotReturnCode answer = Slot->Spin();
   if (answer != SlotReturnCode::Success) return Refuse(answer);
   mirror.Sync();

@@ -18,6 +18,7 @@ constexpr int kMostReward = 1'000'000;
 constexpr int kMostLines = 50;  // their markers fill the height of the window
 constexpr int kMostBets = 50;
 constexpr int kMostId = 999;
+constexpr int kMostGames = 99;  // in a machine bonus run
 
 // In the order of their enumerations.
 constexpr std::array<std::string_view, 3> kRngNames{"EngineRandom", "RuntimeRandom",
@@ -108,8 +109,8 @@ MachineFile::Theme ReadTheme(const TomlField& field) {
 }
 
 MachineFile::Features ReadFeatures(const TomlField& field, std::span<const QX::Symbol> symbols) {
-  field.AllowOnly({"machine_bonus", "classic_bonus", "pick_a_god", "magic_picks", "reveal",
-                   "multipliers", "check_blink"});
+  field.AllowOnly({"machine_bonus", "extra_games", "classic_bonus", "pick_a_god", "magic_picks",
+                   "reveal", "multipliers", "check_blink"});
   MachineFile::Features features{
       .machineBonus = field["machine_bonus"].OneOf<MachineBonusKind>(kMachineBonusNames),
       .classicBonus = field["classic_bonus"].OneOf<ClassicBonusKind>(kClassicBonusNames),
@@ -117,6 +118,12 @@ MachineFile::Features ReadFeatures(const TomlField& field, std::span<const QX::S
       .magicPicks = field["magic_picks"].Flag(),
       .reveal = field["reveal"].Flag(),
       .multipliers = field["multipliers"].Flag()};
+  if (const TomlField extra = field["extra_games"]) {
+    if (features.machineBonus == MachineBonusKind::None) extra.Refuse("needs a machine_bonus");
+    const std::vector<TomlField> pair = extra.List(2, 2);
+    features.extraGames.at = pair[0].Whole(1, QX::machine_bonus::kGamesInRun - 1);
+    features.extraGames.to = pair[1].Whole(features.extraGames.at + 1, kMostGames);
+  }
   if (features.multipliers && QX::IndexOfType(symbols, SymbolType::BonusTwo) < 0 &&
       QX::IndexOfType(symbols, SymbolType::BonusTree) < 0) {
     field["multipliers"].Refuse("needs a BonusTwo or a BonusTree symbol");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "slot/machine_bonus/run_rules.h"
 #include "slot/reels/deck_draw.h"
 
 class Pictures;
@@ -37,6 +38,7 @@ struct MachineFile {
   };
   struct Features {
     MachineBonusKind machineBonus = MachineBonusKind::None;
+    QX::machine_bonus::ExtraGames extraGames;  // once a run, more games
     ClassicBonusKind classicBonus = ClassicBonusKind::Chips;
     bool pickAGod = false;
     bool magicPicks = false;

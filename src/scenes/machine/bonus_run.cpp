@@ -1,0 +1,257 @@
+// The machine bonus on the reels: its teasers, its cells, and the frame that counts its games.
+
+#include <fmt/format.h>
+
+#include "core/keys.h"
+#include "core/number_text.h"
+#include "scenes/machine/pieces.h"
+#include "slot/dialogs/departure.h"
+
+namespace scenes {
+namespace {
+
+using QX::MachineBonus;
+using QX::machine_bonus::kCells;
+namespace cell = QX::bonus_cell;
+namespace icon = QX::vamp_icon;
+
+constexpr Vec2 kFrameAt{0, 262}, kFrameSize{1000, 80};  // over the status strip
+constexpr float kCellSize = 176;
+constexpr float kIntroSeconds = 2.2f;
+
+// Cell n of the overlay: the top row from the left is 1 to 5, the bottom row 11 to 15.
+Vec2 CellAt(int cell) {
+  const int index = cell - 1;
+  return ReelWindow::Cell(index % QX::kReels, QX::kRows - 1 - index / QX::kReels);
+}
+
+std::string_view Promise(MachineBonusKind kind) {
+  using enum MachineBonusKind;
+  switch (kind) {
+    case RandomMultiplier:
+      return "Every win pays x3 to x9 more";
+    case RisingMultiplier:
+      return "The multiplier climbs each game";
+    case LockedTimesFive:
+      return "Locked symbols pay x5";
+    case RevealedCells:
+      return "The temple uncovers a fortune";
+    case Shells:
+      return "Find three shells to lock symbols";
+    case Vault:
+      return "Each locked cell fills the vault";
+    case FastChips:
+      return "Collect chips: gold and green pay more";
+    default:
+      return "Locked symbols multiply your wins";
+  }
+}
+
+// Five lamps with the machine's emblem light up as the bonus comes near; all five start it.
+void AddTeasers(const MachineScene& scene) {
+  auto& teasers = scene.controller->LongVampIConsSymbols;
+  const Ref<Object> strip = ui::Group(scene.layers.status, "Teasers", place::kStatus);
+  for (int index = 0; index < QX::machine_bonus::kTeasers; ++index) {
+    const Vec2 at{-160.f + index * 140, 0};
+    const Ref<Object> teaser = ui::HiddenGroup(strip, fmt::format("Teaser{}", index), at);
+    // The first teaser lights at every start and tease, so it carries the strip's plate.
+    if (index == 0) {
+      ui::Plate(teaser, "Plate", {-at, place::kStatusSize, ui::kWell, ui::kRound, 4, true});
+      ui::Label(teaser, "BONUS", {Vec2{-400, 1} - at, {150, 0}, ui::Gold(40)});
+    }
+    const Ref<Object> lamp = ui::Group(teaser, "Lamp");
+    ui::Glow(lamp, {.size = 150, .color = scene.machine.theme.glow.WithAlpha(0.8f)});
+    ui::Picture(lamp, scene.machine.Art("emblem"), {.size = 84});
+    const Ref<Animator> animator = teaser->Add<Animator>();
+    animator->AddState({.name = "Idle", .tracks = {{lamp, motion::PopIn(0.3f)}}});
+    animator->AddState({.name = "Lit", .tracks = {{lamp, motion::Pulse(0.14f, 0.5f)}}});
+    animator->WhenFlag("PassLongVamp", true, "Lit");
+    ui::SoundOnShow(teaser, "kit/chime");
+    teasers[icon::kTeasers + index] = teaser;
+  }
+}
+
+void AddIntro(const MachineScene& scene) {
+  MachineBonus& bonus = scene.controller->machineBonus;
+  const Ref<Object> intro =
+      ui::HiddenGroup(scene.layers.celebration, "BonusIntro", ReelWindow::kCentre + Vec2{0, 30});
+  AnimateOnce(intro, kIntroSeconds,
+              motion::PopIn() + motion::After(kIntroSeconds - 0.3f, motion::PopOut(0.3f)));
+  ui::Rays(intro, {{0, 40}, 1100, scene.machine.theme.glow.WithAlpha(0.5f)});
+  const Ref<Object> card =
+      ui::Plate(intro, "Card", {{0, 0}, {860, 420}, scene.machine.theme.panel, 60, 10, true});
+  ui::Picture(card, scene.machine.Art("emblem"), {.at = {0, 230}, .size = 230});
+  const Ref<Text> title = ui::Label(card, "", {{0, 30}, {780, 0}, ui::Title(96)});
+  const Ref<Text> line = ui::Label(card, "", {{0, -110}, {760, 0}, ui::Heading(46)});
+  ui::StarBurst(intro, {0, 0});
+  ui::SoundOnShow(intro, "kit/bonus-start");
+  const MachineBonusKind kind = bonus.kind;
+  WhenShown(intro, [&bonus, kind, title, line] {
+    if (bonus.RunOn()) {
+      title->SetText(fmt::format("{} BONUS GAMES", bonus.GamesLeft()));
+      line->SetText(std::string{Promise(kind)});
+    } else {
+      title->SetText("BONUS COMPLETE");
+      line->SetText("Back to the reels");
+    }
+  });
+  scene.controller->LongVampIConsSymbols[icon::kIntro] = intro;
+}
+// A locked symbol: the machine's emblem on a lit plate, with the multiplier it pays by.
+void AddLockedCell(const MachineScene& scene, int number) {
+  MachineBonus& bonus = scene.controller->machineBonus;
+  const MachineFile::Theme& theme = scene.machine.theme;
+  const Ref<Object> locked =
+      ui::HiddenGroup(scene.layers.overReels, fmt::format("Cell{}", number), CellAt(number));
+  ui::Glow(locked, {.size = 300, .color = theme.glow.WithAlpha(0.6f)});
+  ui::Plate(locked, "Plate", {{0, 0}, Vec2{kCellSize}, theme.accent, 30, 8, true});
+  ui::Picture(locked, scene.machine.Art("emblem"), {.at = {0, 14}, .size = 136});
+  bonus.LuxeryLifeBonusSystemText[number - 1] =
+      ui::Label(locked, "", {{0, -58}, {150, 0}, ui::Gold(50)});
+  const Ref<Animator> animator = Animate(
+      locked, motion::Keyframes({{0, {.scale = Vec2{1.6f}, .alpha = 0}}, {0.3f, {}, ease::Back}}));
+  animator->AddState(
+      {.name = "Struck", .motion = motion::Shake(6), .length = 0.3f, .next = "Idle"});
+  animator->WhenFlag("PassGT", true, "Struck");
+  ui::SoundOnShow(locked, "kit/pop");
+  bonus.LuxeryLifeBonusSystemIcons[number - 1] = locked;
+}
+
+// Across the status strip while a run is on: the games left and what a win is paid by.
+Ref<Object> AddRunFrame(const MachineScene& scene) {
+  MachineBonus& bonus = scene.controller->machineBonus;
+  const MachineFile::Theme& theme = scene.machine.theme;
+  const Ref<Object> frame = ui::HiddenGroup(scene.layers.status, "BonusRun", kFrameAt);
+  Animate(frame, motion::FadeIn(0.25f));
+  ui::Plate(frame, "Plate", {{0, 0}, kFrameSize, theme.accent, ui::kRound, 5, true});
+  ui::Halo(frame, {0, 0}, kFrameSize, theme.glow);
+  ui::Label(frame, "GAMES", {{-420, 1}, {120, 0}, ui::Heading(30)});
+  bonus.VampFreeSpinsCount = ui::Label(frame, "", {{-320, 1}, {90, 0}, ui::Gold(56)});
+  const Ref<Object> badge = ui::HiddenGroup(frame, "Badge", {400, 0});
+  Animate(badge, motion::PopIn(0.3f) + motion::After(0.3f, motion::Pulse(0.06f, 0.8f)));
+  ui::Plate(badge, "Plate", {{0, 0}, {170, 96}, ui::kRed, ui::kRound, 6, true});
+  bonus.VampMultoplyTextPass = ui::Label(badge, "", {{0, 2}, {150, 0}, ui::Gold(56)});
+  scene.controller->LongVampIConsSymbols[icon::kBadge] = badge;
+  scene.controller->LongVampIConsSymbols[icon::kRunFrame] = frame;
+  return frame;
+}
+
+// The rising multiplier's ladder: a rung for each step, the latest one lit.
+void AddLadder(const MachineScene& scene, const Ref<Object>& frame) {
+  MachineBonus& bonus = scene.controller->machineBonus;
+  constexpr int kTop = QX::machine_bonus::kLadderTop;
+  bonus.ProgressiveMutyplyLines[0] = ui::HiddenGroup(frame, "Base");
+  ui::Sparkles(bonus.ProgressiveMutyplyLines[0], {0, 0}, {560, 60}, 3);
+  for (int step = 1; step <= kTop; ++step) {
+    const Ref<Object> rung =
+        ui::HiddenGroup(frame, fmt::format("Rung{}", step), {-250.f + (step - 1) * 46, 0});
+    Animate(rung, motion::PopIn(0.25f));
+    ui::Plate(rung, "Plate", {{0, 0}, {40, 56}, step == 1 ? ui::kBlue : ui::kGold, 10, 3, true});
+    ui::Label(rung, std::to_string(step), {{0, 1}, {36, 0}, ui::Heading(26)});
+    bonus.ProgressiveMutyplyLines[step] = rung;
+  }
+}
+
+// The lagoon's three shells, and the pearl that their opening finds.
+void AddShells(const MachineScene& scene, const Ref<Object>& frame) {
+  auto& icons = scene.controller->machineBonus.LuxeryLifeBonusSystemIcons;
+  for (int shell = 0; shell < 3; ++shell) {
+    const Ref<Object> found =
+        ui::HiddenGroup(frame, fmt::format("Shell{}", shell), {-120.f + shell * 120, 0});
+    Animate(found, motion::PopIn(0.4f) + motion::Sway(6, 1.4f, shell * 0.3f));
+    ui::Picture(found, "machines/bonus/shell", {.size = 84});
+    ui::SoundOnShow(found, "kit/chime");
+    icons[cell::kShells + shell] = found;
+    const Ref<Object> opening = ui::HiddenGroup(
+        scene.layers.overReels, fmt::format("Opening{}", shell), ReelWindow::Reel(1 + shell));
+    Animate(opening, motion::PopIn(0.4f) + motion::Bob(10, 0.8f));
+    ui::Glow(opening, {.size = 320});
+    ui::Picture(opening, "machines/bonus/shell-open", {.size = 200});
+    icons[cell::kShellAnimation + shell] = opening;
+  }
+  const Ref<Object> pearl = ui::HiddenGroup(frame, "Pearl", {200, 0});
+  const Ref<Animator> shine = Animate(pearl, motion::PopIn(0.4f));
+  shine->AddState(
+      {.name = "Shine", .motion = motion::Pulse(0.25f, 0.4f), .length = 1.2f, .next = "Idle"});
+  shine->WhenFlag("PassGT", true, "Shine");
+  ui::Glow(pearl, {.size = 200});
+  ui::Picture(pearl, "machines/bonus/pearl", {.size = 80});
+  ui::SoundOnShow(pearl, "kit/reveal");
+  icons[cell::kPearl] = pearl;
+}
+
+// The vault's lights count its locked cells, and its dial turns at every game.
+void AddVault(const MachineScene& scene, const Ref<Object>& frame) {
+  auto& icons = scene.controller->machineBonus.LuxeryLifeBonusSystemIcons;
+  for (int light = 0; light < cell::kSideLightCount - 1; ++light) {
+    const Ref<Object> lit =
+        ui::HiddenGroup(frame, fmt::format("Light{}", light), {-150.f + light * 46, 0});
+    Animate(lit, motion::PopIn(0.2f));
+    ui::Picture(lit, "ui/bulb", {.size = 60, .tint = Rgb(0x7affc8)});
+    icons[cell::kSideLights + light] = lit;
+  }
+  const Ref<Object> dial = ui::HiddenGroup(frame, "Dial", {170, 0});
+  Animate(dial, motion::Keyframes({{0, {.rotation = 0}}, {0.6f, {.rotation = -270}, ease::Out}}));
+  ui::Picture(dial, "machines/bonus/dial", {.size = 74});
+  icons[cell::kVaultDial] = dial;
+  const Ref<Text> gathered = ui::Label(frame, "", {{290, 1}, {180, 0}, ui::Gold(40)});
+  frame->Add<EachFrame>([&bonus = scene.controller->machineBonus, gathered] {
+    gathered->SetText(AmountText(bonus.GatheredAmount()));
+  });
+}
+
+// Reels, frame and banner: how the reels look while the run is on.
+void AddRunDressing(const MachineScene& scene) {
+  MachineBonus& bonus = scene.controller->machineBonus;
+  const MachineFile::Theme& theme = scene.machine.theme;
+  const Ref<Object> tint = ui::Fill(scene.layers.overReels, theme.glow.WithAlpha(0.12f),
+                                    ReelWindow::kCentre, ReelWindow::kSize - 70.f);
+  Hide(tint);
+  bonus.ReelCoverBlackShaderCommon = tint;
+  auto& icons = bonus.LuxeryLifeBonusSystemIcons;
+  icons[cell::kBonusFrame] =
+      ui::Halo(scene.layers.overReels, ReelWindow::kCentre, ReelWindow::kSize - 20.f, theme.glow);
+  Hide(icons[cell::kBonusFrame]);
+  const int extra = scene.machine.features.extraGames.to - scene.machine.features.extraGames.at;
+  icons[cell::kExtraFlash] = ui::Flash(scene.layers.celebration, theme.glow, 0.6f);
+  Hide(icons[cell::kExtraFlash]);
+  const Ref<Object> banner =
+      ui::HiddenGroup(scene.layers.celebration, "ExtraGames", ReelWindow::kCentre + Vec2{0, 220});
+  AnimateOnce(banner, 2.5f, motion::PopIn() + motion::After(2.2f, motion::PopOut(0.3f)));
+  ui::Ribbon(banner, fmt::format("+{} BONUS GAMES", extra), {0, 0}, 760, ui::kGreen);
+  ui::StarBurst(banner, {0, 0});
+  ui::SoundOnShow(banner, "kit/bonus-banner");
+  icons[cell::kExtraBanner] = banner;
+  const Ref<Object> emblem =
+      ui::HiddenGroup(scene.layers.overReels, "Emblem", ReelWindow::kCentre + Vec2{0, 300});
+  Animate(emblem, motion::PopIn(0.35f) + motion::Bob(8, 1.6f));
+  ui::Picture(emblem, scene.machine.Art("emblem"), {.size = 150});
+  icons[cell::kEmblem] = emblem;
+}
+
+}  // namespace
+
+void AddMachineBonus(MachineScene& scene) {
+  MachineBonus& bonus = scene.controller->machineBonus;
+  bonus.kind = scene.machine.features.machineBonus;
+  bonus.extraGames = scene.machine.features.extraGames;
+  AddResultWindow(scene);
+  if (bonus.kind == MachineBonusKind::None) return;
+  AddTeasers(scene);
+  AddRunDressing(scene);
+  if (bonus.kind == MachineBonusKind::FastChips) {
+    AddChips(scene);
+  } else {
+    for (int number = 1; number <= kCells; ++number) AddLockedCell(scene, number);
+  }
+  const Ref<Object> frame = AddRunFrame(scene);
+  if (bonus.kind == MachineBonusKind::RisingMultiplier) AddLadder(scene, frame);
+  if (bonus.kind == MachineBonusKind::Shells) AddShells(scene, frame);
+  if (bonus.kind == MachineBonusKind::Vault) AddVault(scene, frame);
+  if (bonus.kind == MachineBonusKind::LockedTimesFive) SetText(bonus.VampMultoplyTextPass, "x5");
+  AddIntro(scene);
+  scene.dialogs.departure->bonusSigns.push_back(
+      scene.controller->LongVampIConsSymbols[icon::kRunFrame]);
+}
+
+}  // namespace scenes

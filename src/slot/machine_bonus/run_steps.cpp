@@ -1,0 +1,241 @@
+// One game of a machine bonus run, by kind, and the small sequences that dress it.
+
+#include "core/keys.h"
+#include "engine/animation/animator.h"
+#include "slot/controller/scene_slot_game.h"
+#include "slot/machine_bonus/machine_bonus.h"
+
+namespace QX {
+
+using namespace machine_bonus;
+using vamp_icon::kBadge;
+
+namespace {
+
+constexpr int kMostCellDraw = 25;  // draws above the fifteen cells lock nothing
+constexpr int kMostChipCell = 19;  // the same for the fast chips
+constexpr int kGoldChips = 3;      // cells 1 to 3; 4 to 6 are green, 7 to 15 normal
+constexpr int kGreenChips = 6;
+constexpr int kLeastValue = 3, kMostValue = 11;  // the multiplier on the locked symbols
+constexpr int kLeastRandom = 3, kMostRandom = 9;
+constexpr int kVolcanoTimes = 5;
+constexpr int kShellDraws = 4;  // one in four finds no shell
+constexpr int kShellCount = 3;
+
+}  // namespace
+
+MachineBonus::Swap MachineBonus::SwapOf(int teaser) {
+  constexpr std::array<Swap, kTeasers> kSwaps{
+      &MachineBonus::VampIconONeSwaping, &MachineBonus::VampIconTwoSwaping,
+      &MachineBonus::VampIconTreeSwaping, &MachineBonus::VampIconFourSwaping,
+      &MachineBonus::VampIconFiveSwaping};
+  return kSwaps.at(teaser);
+}
+
+void MachineBonus::RunStep() {
+  using enum MachineBonusKind;
+  switch (kind) {
+    case RandomMultiplier:
+      return VampBonusRunFunc();
+    case RisingMultiplier:
+      return VampBonusRunFuncTwoPJ();
+    case Locked:
+      return LockedStep(random().Between(kLeastValue, kMostValue), Lockable);
+    case LockedEmblem:
+      return SpartanVampBonusRunFunc();
+    case RevealedCells:
+      return EraGodsVampBonusRunFunc();
+    case LockedTimesFive:
+      return VolcanoVampBonusRunFunc();
+    case Shells:
+      return MarmeidVampBonusRunFunc();
+    case Vault:
+      return HiestVampBonusRunFunc();
+    case FastChips:
+      return GoldenFrogVampBonusRunFunc();
+    case None:
+      return;
+  }
+}
+
+void MachineBonus::ShowMultiplier(int multiplier) {
+  shownMultiplier_ = multiplier;
+  SetText(VampMultoplyTextPass, "x" + std::to_string(multiplier));
+}
+
+// The cell draw comes first, then the multiplier.
+void MachineBonus::LockedStep(int multiplier, bool (*lockable)(int cell), double gatheredPerCell) {
+  const int cell = VampMultiplyRandomPicker = random().Between(1, kMostCellDraw);
+  LuxryMultiplyRandomPicker = multiplier;
+  if (cell > kCells) return;
+  ShowMultiplier(multiplier);
+  for (const Ref<Text>& label : LuxeryLifeBonusSystemText)
+    SetText(label, "x" + std::to_string(multiplier));
+  Hide(scene.LongVampIConsSymbols[kBadge]);
+  if (lockable(cell) && GoldenRecallLockedGate[cell - 1]) {
+    GoldenRecallLockedGate[cell - 1] = false;
+    GotfastBonusLockedChipGate = true;
+    HiestVampProgressAmount += gatheredPerCell;
+    Show(Icon(cell - 1));
+  }
+  Restart(&MachineBonus::VampBonusRunFuncSlower);
+}
+
+void MachineBonus::VampBonusRunFunc() {
+  VampMultiplyRandomPicker = random().Between(kLeastRandom, kMostRandom);
+  ShowMultiplier(VampMultiplyRandomPicker);
+  Hide(scene.LongVampIConsSymbols[kBadge]);
+  Restart(&MachineBonus::VampBonusRunFuncSlower);
+}
+
+// The multiplier climbs by one a game, and a line of the ladder lights for each step.
+void MachineBonus::VampBonusRunFuncTwoPJ() {
+  const int multiplier = ++VampMultiplyRandomPicker;
+  ShowMultiplier(multiplier);
+  Show(ProgressiveMutyplyLines[1]);
+  if (multiplier == 1) Show(ProgressiveMutyplyLines[0]);
+  if (multiplier >= 2 && multiplier <= kLadderTop) {
+    Show(ProgressiveMutyplyLines[multiplier]);
+    Hide(std::span{ProgressiveMutyplyLines}.subspan(2, multiplier - 2));
+  }
+  Hide(scene.LongVampIConsSymbols[kBadge]);
+  Restart(&MachineBonus::VampBonusRunFuncSlower);
+}
+
+// Every lock pays five times, and a cell may be locked again.
+void MachineBonus::VolcanoVampBonusRunFunc() {
+  LuxryMultiplyRandomPicker = kVolcanoTimes;
+  shownMultiplier_ = kVolcanoTimes;
+  const int cell = VampMultiplyRandomPicker = random().Between(1, kMostCellDraw);
+  if (!Lockable(cell)) return;
+  GoldenRecallLockedGate[cell - 1] = false;
+  GotfastBonusLockedChipGate = true;
+  Show(Icon(cell - 1));
+}
+
+void MachineBonus::SpartanVampBonusRunFunc() {
+  Replay(Icon(bonus_cell::kEmblem));
+  LockedStep(random().Between(kLeastValue, kMostValue), Lockable);
+  Restart(&MachineBonus::SpartanAnimFunc);
+}
+
+void MachineBonus::EraGodsVampBonusRunFunc() {
+  Hide(Cells());
+  LockedStep(random().Between(kLeastValue, kMostValue), Lockable);
+  Restart(&MachineBonus::SpartanAnimFunc);
+}
+
+// Symbols lock only once all three shells have been found.
+void MachineBonus::MarmeidVampBonusRunFunc() {
+  const auto shells = Entries(LuxeryLifeBonusSystemIcons, bonus_cell::kShells, kShellCount);
+  MermaidRandomPicker = random().Between(1, kShellDraws);
+  if (MermaidRandomPicker <= kShellCount) Show(shells[MermaidRandomPicker - 1]);
+  if (VampMultiplyFreeSpinsCount < 2) {
+    store().Set(keys::kLockAnimalBonusGamesPtre, 0);
+    Hide(shells);
+  }
+  if (!std::ranges::all_of(shells, IsShown)) return;
+  if (VampMultiplyFreeSpinsCount > 1) Restart(&MachineBonus::MarmeidAnimMachineFunc);
+  LockedStep(random().Between(kLeastValue, kMostValue), Lockable);
+}
+
+// Each cell the vault locks adds to the amount that a credited game gathers.
+void MachineBonus::HiestVampBonusRunFunc() {
+  Replay(Icon(bonus_cell::kVaultDial));
+  if (VampMultiplyFreeSpinsCount <= 1) {
+    store().Set(keys::kLockAnimalBonusGamesPtre, 0);
+    HiestVampProgressAmount = 0;
+    Hide(Entries(LuxeryLifeBonusSystemIcons, bonus_cell::kSideLights, bonus_cell::kSideLightCount),
+         Entries(LuxeryLifeBonusSystemIcons, bonus_cell::kCells, 10));
+  }
+  LockedStep(random().Between(kLeastValue, kMostValue), VaultLockable, kVaultPerCell);
+  GotfastBonusLockedChipGate = true;
+  // Its lights count the cells it has locked.
+  if (VampMultiplyFreeSpinsCount <= 1) return;
+  const auto locked = std::ranges::count(GoldenRecallLockedGate, false);
+  const auto lit = std::min<std::ptrdiff_t>(locked, bonus_cell::kSideLightCount - 1);
+  Show(Entries(LuxeryLifeBonusSystemIcons, bonus_cell::kSideLights, static_cast<int>(lit)));
+}
+
+void MachineBonus::GoldenFrogVampBonusRunFunc() {
+  const int cell = random().Between(1, kMostChipCell);
+  const double value = ChipValue(random().Between(1, kChipDraws));
+  store().Set(keys::kPassingGoldenFastBonusValue, value);
+  LuxryMultiplyRandomPicker = value;
+  SetText(VampMultoplyTextPass, ChipLabel(value));
+  Hide(scene.LongVampIConsSymbols[kBadge]);
+  if (cell > kCells) return;
+  if (GoldenRecallLockedGate[cell - 1]) LandChip(cell, value);
+  Restart(&MachineBonus::VampBonusRunFuncSlower);
+}
+
+// Gold and green chips need a normal chip before them: they build on its value.
+void MachineBonus::LandChip(int cell, double value) {
+  const Ref<Text>& label = LuxeryLifeBonusSystemText[cell - 1];
+  if (cell <= kGreenChips) {
+    if (!GoldenFrockBonusReadyGate) return;
+    if (cell <= kGoldChips) SetText(label, store().Get(keys::kGoldenFastBonusStartedBalanceFaker));
+  } else {
+    if (!GoldenFrockBonusReadyGate) {
+      store().Set(keys::kGoldenFastBonusStartedBalance, value);
+      store().Set(keys::kGoldenFastBonusStartedBalanceFaker, ChipLabel(value));
+    }
+    SetText(label, ChipLabel(value));
+    GoldenFrockBonusReadyGate = true;
+  }
+  GoldenRecallLockedGate[cell - 1] = false;
+  GotfastBonusLockedChipGate = false;
+  Show(Icon(cell - 1));
+  if (chips[cell - 1]) chips[cell - 1]->CallingOutSideFUnc();
+}
+
+StepSequence MachineBonus::VampBonusRunFuncSlower() {
+  co_await Seconds{0.5};
+  Show(scene.LongVampIConsSymbols[kBadge]);
+}
+
+StepSequence MachineBonus::SpartanAnimFunc() {
+  const auto struck = [this](bool on) {
+    SetFlag(Icon(bonus_cell::kEmblem), "PassGT", on);
+    for (int entry = 0; entry < kCells - 1; ++entry) SetFlag(Icon(entry), "PassGT", on);
+  };
+  struck(true);
+  co_await Seconds{0.1};
+  struck(false);
+}
+
+// The shells open one after another the first time, and the pearl shines at every later game.
+StepSequence MachineBonus::MarmeidAnimMachineFunc() {
+  if (VampMultiplyFreeSpinsCount < 2) co_return;
+  const Ref<Object>& pearl = Icon(bonus_cell::kPearl);
+  if (!std::exchange(MarmaidStartingGate, true)) {
+    constexpr std::array kOpenings{0.2f, 0.4f, 0.5f};
+    for (int shell = 0; shell < kShellCount; ++shell) {
+      co_await Seconds{kOpenings[shell]};
+      Show(Icon(bonus_cell::kShellAnimation + shell));
+    }
+    co_await Seconds{0.9};
+    Hide(Icon(bonus_cell::kShellAnimation), Icon(bonus_cell::kShellAnimation + 1),
+         Icon(bonus_cell::kShellAnimation + 2));
+    Show(pearl);
+    SetFlag(pearl, "PassGT", true);
+    co_await Seconds{1};
+  } else {
+    co_await Seconds{0.1};
+    Replay(pearl);
+    SetFlag(pearl, "PassGT", true);
+    co_await Seconds{0.6};
+  }
+  SetFlag(pearl, "PassGT", false);
+}
+
+StepSequence MachineBonus::TeaserSwap(int teaser) {
+  constexpr std::array kDelays{1.0f, 1.05f, 1.07f, 1.1f, 1.12f};
+  co_await Seconds{kDelays.at(teaser)};
+  const Ref<Object>& icon = Teaser(teaser);
+  Replay(icon);
+  co_await Seconds{0.5};
+  SetFlag(icon, "PassLongVamp", true);
+}
+
+}  // namespace QX
