@@ -19,6 +19,7 @@ class MachineTest : public TestGame {
  protected:
   void Enter(double coins = kStart) {
     store.Set(keys::kCoins, coins);
+    store.Set(keys::kGrabCoinsGate, 1);  // the free-coins gift was taken, so it covers nothing
     store.Set(keys::kMusicVolume, QXSetting::kOn);
     store.Set(keys::kSoundVolume, QXSetting::kOn);
     scenes::AddMachines(catalog);

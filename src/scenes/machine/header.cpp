@@ -47,7 +47,7 @@ void AddMagicPrizes(MachineScene& scene) {
   const Ref<Object> plate =
       ui::Plate(scene.layers.header, "MagicPrizes",
                 {.at = {0, 528}, .size = {760, 56}, .radius = ui::kRound, .rim = 4});
-  ui::Label(plate, "MAGIC PICKS", {{-280, 0}, {160, 0}, ui::Gold(28)});
+  scene.magicMeter = ui::Group(plate, "MagicMeter", {-290, 0});
   Tiers& tiers = scene.controller->jackpotTiers;
   tiers.PrizeSetSmall = PrizeSet(plate, "Small", Tiers::kSmall);
   tiers.PrizeSetDefult = PrizeSet(plate, "Default", Tiers::kDefault);

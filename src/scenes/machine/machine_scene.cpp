@@ -1,15 +1,9 @@
 #include "scenes/machine/machine_scene.h"
 
-#include "core/keys.h"
 #include "scenes/machine/pieces.h"
 
 namespace scenes {
 namespace {
-
-// The controller starts with "BonusGameNowLive" set, and ordinary play needs it clear.
-void OpenForPlay(MachineScene& scene) {
-  scene.AtStart([&store = scene.game().store()] { store.Set(keys::kBonusGameNowLive, 0); });
-}
 
 // This is also the order in which their components start.
 // clang-format off
@@ -32,7 +26,8 @@ constexpr std::array kPieces{
     AddLowBalancePanel,
     AddRewards,
     AddPrizeWheel,
-    OpenForPlay,
+    AddMagicPicks,
+    AddPickAGod,  // starts after the controller, which holds the reels until then
 };
 // clang-format on
 

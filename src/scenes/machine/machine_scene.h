@@ -68,6 +68,8 @@ struct MachineScene {
   Ref<Object> bonusCover;   // while it is shown no spin starts and the player cannot leave
   Ref<Object> logo;
   Jackpots jackpots;
+  Ref<Object> magicMeter;  // beside the magic picks' prizes
+  Ref<Component> soundtrack;
 };
 
 // Runs `each` every frame while its object is live.

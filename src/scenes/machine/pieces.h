@@ -26,5 +26,10 @@ void AddMachineBonus(MachineScene& scene);
 // Parts of it (bonus_result.cpp).
 void AddResultWindow(MachineScene& scene);
 void AddChips(MachineScene& scene);
+void AddMagicPicks(MachineScene& scene);
+void AddPickAGod(MachineScene& scene);
+
+// The machine's soundtrack keeps quiet while the object is live, for a bonus's own music.
+void HushSoundtrack(const MachineScene& scene, const Ref<Object>& whileLive);
 
 }  // namespace scenes

@@ -14,10 +14,14 @@ namespace {
 // The controller starts and stops the soundtrack whatever the options say, so the source itself
 // keeps quiet while music is switched off.
 class Soundtrack : public AudioSource {
+ public:
+  std::vector<Ref<Object>> hushedBy;  // a bonus's own music plays while one of these is live
+
  protected:
   void OnWake() override { OnFrame(); }
   void OnFrame() override {
-    const float wanted = QX::QXSetting::Of(game()).MusicVolume != 0 ? 1 : 0;
+    const bool hushed = std::ranges::any_of(hushedBy, [](const auto& o) { return o && o->live(); });
+    const float wanted = QX::QXSetting::Of(game()).MusicVolume != 0 && !hushed ? 1 : 0;
     if (volume() != wanted) SetVolume(wanted);
   }
 };
@@ -59,6 +63,7 @@ void AddKitLabels(MachineScene& scene) {
 void AddKitServices(MachineScene& scene) {
   scene.Add<QX::QXSetting>("Setting");
   const auto music = scene.Add<Soundtrack>("Music");
+  scene.soundtrack = music;
   music->clip = scene.machine.theme.music;
   music->SetLoop(true);
   const auto audio = scene.Add<QX::QXAudioManager>("AudioManager");
@@ -71,6 +76,10 @@ void AddKitServices(MachineScene& scene) {
         store.Set(keys::kGameThemeID, theme);
         store.Set(keys::kSystemBonusGame, 1);
       });
+}
+
+void HushSoundtrack(const MachineScene& scene, const Ref<Object>& whileLive) {
+  static_cast<Soundtrack&>(*scene.soundtrack).hushedBy.push_back(whileLive);
 }
 
 void AddReels(MachineScene& scene) {

@@ -5,6 +5,7 @@
 #include "slot/controller/balance_mirror.h"
 #include "slot/controller/celebration.h"
 #include "slot/controller/classic_bonus.h"
+#include "slot/controller/gods_run.h"
 #include "slot/controller/hold_to_start.h"
 #include "slot/controller/jackpot_tiers.h"
 #include "slot/controller/reel_lights.h"
@@ -34,6 +35,7 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   ClassicBonus classic{*this};
   AnimalBonus animal{*this};
   MachineBonus machineBonus{*this};
+  GodsRun gods{*this};
 
   // Raised once the reels turn and the bet is booked; never by a press that starts no spin.
   Event<> spinAccepted;
@@ -93,7 +95,7 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   // Sets up a run of the gods' free games, for testing.
   void testbuttonaction();
 
-  bool Busy() const override { return ReelsCovered() || animal.running() || machineBonus.Busy(); }
+  bool Busy() const override { return ReelsCovered() || machineBonus.Busy(); }
 
  protected:
   void OnWake() override;

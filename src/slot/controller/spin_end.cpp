@@ -19,6 +19,7 @@ void SceneSlotGame::OnSpinEnd() {
   Hide(StopSpinButton, CoinsFlyUpPAss, WInCommenPackAnimSet[win_anim::kStageMarker]);
   lights.OnSpinEnd();
   if (BonusGMFreeSpinsCount < 1) Show(WildbonusIcoSet[bonus_icon::kRunOver]);
+  gods.OnSpinEnd();
   board.OnSpinEnd();
   if (store().IsSet(keys::kSystemBonusGame) && store().IsSet(keys::kBonusGameReadyGate)) {
     classic.Trigger();
@@ -30,6 +31,7 @@ void SceneSlotGame::OnSpinEnd() {
   } else if (result.SeriesFinished() && result.GameWin > 0) {
     celebration.OnWin(result.GameWin, 0);
   }
+  gods.AfterSpinEnd();
 }
 
 // `win` is this spin's own, and already in the balance.
@@ -42,6 +44,7 @@ void SceneSlotGame::SettleWin(double win) {
   lights.LightUp();
   // A free-spin series is celebrated as a whole, at its end.
   celebration.OnWin(result.SeriesFinished() ? result.GameWin : win, record.ExtraOn(win));
+  gods.DressWin();
   board.OnWin();
   Hide(BonusMiddleAnimSets[middle::kCounterBanner]);
   Show(BonusMiddleAnimSets[middle::kWinBanner]);

@@ -1,5 +1,6 @@
 // From the press to the turning reels.
 
+#include "bonus/gods/icon_changer_script.h"
 #include "core/ad_context.h"
 #include "core/bonus_flags.h"
 #include "core/kit/qx_audio_manager.h"
@@ -31,6 +32,7 @@ void SceneSlotGame::Press(Presser presser) {
   if (SpinsWait()) return;
   if (Slot->InSpin) return Refuse(SlotReturnCode::InSpin);
   ResetForSpin();
+  if (gods.OnPress()) return;
   if (BonusGMFreeSpinsCount == 0 || ReelsCovered()) return;
   mirror.Sync();
   if (Slot->WouldSpin() != SlotReturnCode::Success) return Refuse(Slot->WouldSpin());
@@ -68,6 +70,8 @@ void SceneSlotGame::PlayGame(Presser presser) {
   machineBonus.OnPress();
   const SlotReturnCode answer = Slot->Spin();
   if (answer != SlotReturnCode::Success) return Refuse(answer);
+  gods.OnSpinAccepted();
+  if (gods.IConChangerPack) gods.IConChangerPack->ClearOnSpinButon();
   mirror.Sync();
   animal.OnSpinAccepted();
   ShowSpinStarted();
