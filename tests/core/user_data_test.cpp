@@ -45,3 +45,21 @@ TEST_F(PlayerState, TheTournamentPrizeFollowsScoreAndRank) {
     EXPECT_EQ(store.Get(keys::kCoins) - before, prize) << rank;
   }
 }
+
+TEST_F(PlayerState, ALevelReachedElsewhereIsPaidOnceWithThePanelOfTheDisplayCopy) {
+  store.Set(keys::kDbStarter, 0.0);
+  store.Set(keys::kCoins, 5'000);
+  store.Set(keys::kLevel, 3);
+  store.Set(keys::kMainLevel, 2);
+  for (const bool first : {true, false}) {
+    Ref<Object> panel;
+    Launch([&](Ref<Object> root) {
+      panel = root->AddChild("LevelBonus");
+      Hide(panel);
+      root->AddChild("Shown")->Add<UserDataTwo>()->LevelUpBpnusSets = panel;
+      player = root->AddChild("UserData")->Add<UserData>();
+    });
+    EXPECT_EQ(store.Get(keys::kCoins), 6'200);
+    EXPECT_EQ(panel->shown(), first);
+  }
+}

@@ -18,6 +18,7 @@ constexpr double kBet = 4'500, kStart = 1'000'000;
 class MachineTest : public TestGame {
  protected:
   void Enter(double coins = kStart) {
+    store.Set(keys::kDbStarter, 0.0);  // as after the start-up road, which writes the first run
     store.Set(keys::kCoins, coins);
     store.Set(keys::kGrabCoinsGate, 1);  // the free-coins gift was taken, so it covers nothing
     store.Set(keys::kMusicVolume, QXSetting::kOn);

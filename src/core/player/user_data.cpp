@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kLevelBonus = 1'200;
+constexpr double kLevelBonus = kLevelBonusAmount;
 constexpr int kLevelUpVipPoints = 20;
 constexpr std::array kMachineBonus{1'500, 4'000, 6'000, 10'000, 25'000};
 constexpr std::array kRankPrize{99'900'000, 49'950'000, 33'300'000};
@@ -114,12 +114,59 @@ void UserData::UpdateUserInfo() {
 }
 
 void UserData::ShowLevelBar() {
-  const double span = experienceToLevel - lastLevelExperience;
-  const auto progress =
-      static_cast<float>(span > 0 ? (experience - lastLevelExperience) / span : 0);
+  const float progress = LevelProgress(experience, lastLevelExperience, experienceToLevel);
   const bool overrun = progress >= 1.1f;
   if (expBar) expBar->scale.x = overrun ? 0.02f : progress;
   if (expBarTwo) expBarTwo->scale.x = overrun ? 0.03f : progress;
+}
+
+float LevelProgress(double experience, double lastLevelExperience, double experienceToLevel) {
+  const double span = experienceToLevel - lastLevelExperience;
+  return static_cast<float>(span > 0 ? (experience - lastLevelExperience) / span : 0);
+}
+
+void UserDataTwo::OnWake() {
+  KeepInPlaceOfOlder(*this);
+  fluxCoins = coins = balance::Stored(game());
+  level = store().Get(keys::kLevel);
+  experience = store().Get(keys::kExperience);
+  lastLevelExperience = store().Get(keys::kLastLevelExperience);
+  experienceToLevel = store().Get(keys::kExperienceToLevel);
+  ShowLevelBar();
+  // Its labels show at once, and a level reached elsewhere gets its bonus and panel here.
+  UpdateUserInfo();
+}
+
+void UserDataTwo::AddCoins(double amount, bool increment, int speed) {
+  incrementMuliplier = speed * 10;
+  // On top of what the store holds: this copy may not have seen what was paid since it woke.
+  coins = balance::Stored(game()) + amount;
+  store().Set(keys::kCoins, coins);
+  if (!increment) {
+    fluxCoins = coins;
+    store().Set(keys::kMainBalance, coins);
+  }
+  UpdateUserInfo();
+}
+
+void UserDataTwo::AddExperience(double /*amount*/) { ShowLevelBar(); }
+
+void UserDataTwo::UpdateUserInfo() {
+  SetText(coinText, AmountText(fluxCoins));
+  SetText(levelText, std::to_string(level));
+  const double seen = store().Get(keys::kMainLevel);
+  if (seen >= 2 && seen < level) {
+    balance::Pay(game(), kLevelBonus, "level bonus");
+    coins = fluxCoins = balance::Stored(game());
+    Show(LevelUpBpnusSets);
+  }
+  store().Set(keys::kMainLevel, level);
+  SetText(expText, AmountText(experience) + " / " + AmountText(experienceToLevel));
+}
+
+void UserDataTwo::ShowLevelBar() {
+  GettingProgress = LevelProgress(experience, lastLevelExperience, experienceToLevel);
+  if (expBar) expBar->scale.x = GettingProgress >= 1.1f ? 0.02f : GettingProgress;
 }
 
 void UserData::CoinsAdderOutCallingFunc() {

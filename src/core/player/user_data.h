@@ -31,6 +31,8 @@ class UserData : public Component {
   void CoinsAdderOutCallingFunc();
   // Ends the count-up.
   void PurchesedCOinsFUnc();
+  // Shows the time bonus just paid. The payer has stored it, so the display takes up the store.
+  void PurchesedCOinsFUncTwo() { TakeUpStoredCoins(); }
 
  protected:
   void OnWake() override;
@@ -46,3 +48,36 @@ class UserData : public Component {
   double experience = 0, lastLevelExperience = 0, experienceToLevel = 0;
   int incrementMuliplier = 0;  // coins a second
 };
+
+// A display copy of the player's state, kept across scenes: the labels, the level bar, and the
+// level bonus with its panel. It counts nothing up by itself.
+class UserDataTwo : public Component {
+ public:
+  Ref<Text> coinText, levelText, expText;
+  Ref<Object> expBar, VipProgressBar;
+  std::vector<AudioInfo> audioInfo;
+  Ref<Object> LevelUpBpnusSets;  // shown when the level bonus is paid
+
+  double coins = 0, fluxCoins = 0;
+  int level = 0;
+
+  void AddCoins(double amount, bool increment, int speed);
+  // Redraws the level bar; the amount is not added.
+  void AddExperience(double amount);
+  void UpdateUserInfo();
+
+ protected:
+  void OnWake() override;
+
+ private:
+  void ShowLevelBar();
+
+  double experience = 0, lastLevelExperience = 0, experienceToLevel = 0;
+  int incrementMuliplier = 0;
+  float GettingProgress = 0;
+};
+
+inline constexpr double kLevelBonusAmount = 1'200;  // for each new level from level 2 on
+
+// How far the level bar is filled, and the bar's two scales: past 1.1 it shows a sliver.
+float LevelProgress(double experience, double lastLevelExperience, double experienceToLevel);

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kUnitsPerMetre = 100;
+constexpr float kUnitsPerMetre = 300;
 // Box2D's own advice for a game: eight velocity and three position iterations a step.
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;

@@ -18,6 +18,12 @@ void AddLineMachines(SceneCatalog& catalog) {
   catalog.builders["OrvikLuck"] = [](const Ref<Object>& root) {
     lines::BuildReelMachine(root, 7, {"ORVIK LUCK", "line-3", Rgb(0x6a3a14)});
   };
+  catalog.builders["DeroDuze"] = [](const Ref<Object>& root) {
+    lines::BuildDropMachine(root, 5, {"DERO DUZE", "line-2", Rgb(0x14606a)});
+  };
+  catalog.builders["RoruRoride"] = [](const Ref<Object>& root) {
+    lines::BuildDropMachine(root, 11, {"RORU RORIDE", "line-5", Rgb(0x3c5a14)});
+  };
   catalog.builders["vorozerAdoviv"] = [](const Ref<Object>& root) {
     lines::BuildReelMachine(root, 8, {"VOROZER ADOVIV", "line-4", Rgb(0x8c1c3c)});
   };

@@ -17,7 +17,7 @@ namespace lines {
 // A reel machine; with a symbol set, the scene stores it as the machine id before anything wakes.
 Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> symbolSet,
                                  const Theme& theme);
-Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, const Theme& theme);
+Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, int symbolSet, const Theme& theme);
 void BuildVipClub(const Ref<Object>& root);
 void BuildMachineSelection(const Ref<Object>& root);
 // The classic hall's list of the five named machines, below the kit lobby's classic tile.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/player/user_data.h"
 #include "engine/scene/scene_service.h"
 #include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
@@ -64,6 +65,7 @@ struct MachineScene {
   Ref<Timer> timer;
   MachineDialogs dialogs;
 
+  Ref<UserData> player;     // the player's state, in place of the one kept from the lobby
   Ref<Object> refreshGate;  // show it after paying coins
   Ref<Object> bonusCover;   // while it is shown no spin starts and the player cannot leave
   Ref<Object> logo;

@@ -39,6 +39,8 @@ void AddSignals(MachineScene& scene) {
   const Ref<Object>& logic = scene.layers.logic;
   scene.refreshGate = ui::Signal(logic, "BalanceRefreshGate");
   controller.BalanceRefreshGate = controller.mirror.PurchaseDoneGate = scene.refreshGate;
+  scene.player = scene.Add<UserData>("UserData");
+  scene.player->purchaseDoneGate = scene.refreshGate;
   controller.InBonusGameGate = scene.bonusCover = ui::Signal(logic, "InBonusGameGate");
   controller.BoosterRunnerReel = ui::Signal(logic, "BoosterRunnerReel");
   controller.MainGateForLiveUpdate = ui::Signal(logic, "MainGateForLiveUpdate");

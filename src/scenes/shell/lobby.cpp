@@ -1,10 +1,12 @@
 #include "scenes/shell/lobby.h"
 
 #include "core/keys.h"
+#include "core/number_text.h"
 #include "core/player/user_data.h"
 #include "scenes/shell/prize_wheel.h"
 #include "scenes/shell/shell_scenes.h"
 #include "shell/system/internet_check.h"
+#include "shell/system/scene_utilities.h"
 
 namespace scenes {
 namespace {
@@ -24,6 +26,19 @@ class EachFrame : public Component {
   std::function<void()> action_;
 };
 
+Ref<Object> LevelBonusPanel(Parent root) {
+  const DialogParts panel = Dialog(root, "LevelBonus", {.size = {860, 760}, .title = "LEVEL UP!"});
+  Rays(panel.body, {.at = {0, 120}, .size = 520});
+  Animate(Picture(panel.body, "ui/star", {.at = {0, 120}, .size = 280}),
+          motion::Pulse(0.06f, 1.2f));
+  SoundOnShow(panel.root, "ui/reward");
+  Label(panel.body, "+" + AmountText(kLevelBonusAmount),
+        {.at = {0, -90}, .box = {760, 0}, .style = Gold(84)});
+  Label(panel.body, "A level bonus for your new level", {.at = {0, -170}, .style = Caption(42)});
+  PushButton(panel.body, "Ok", {.at = {0, -280}, .label = "GREAT!"})->OnPress(Hiding(panel.root));
+  return panel.root;
+}
+
 void TopRow(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const Ref<Object> bar = TopBar(lobby.root);
@@ -31,6 +46,10 @@ void TopRow(const LobbyScene& lobby) {
   const LevelParts level = LevelMeter(bar);
   hub->grants.MainMenubalance = lobby.status->pasingMainBalnce = balance;
   lobby.status->pasingMainLevel = level.level;
+  // The display copy comes first, so that a level reached in a machine gets its panel here.
+  const auto shown = Group(lobby.root, "UserDataTwo")->Add<UserDataTwo>();
+  shown->levelText = level.level;
+  shown->LevelUpBpnusSets = LevelBonusPanel(lobby.root);
   const auto player = Group(lobby.root, "UserData")->Add<UserData>();
   player->coinText = balance;
   level.fill->scale.x = static_cast<float>(
@@ -108,6 +127,18 @@ void Overlays(const LobbyScene& lobby) {
   entry.clubProgress = club.bar;
 }
 
+// A hint over the dock that goes by itself; the list scrolls under the bars, which stay.
+void Greeting(const Ref<Object>& root, const Ref<ScrollView>& tiles, const Ref<Object>& dock) {
+  const Ref<Object> hint =
+      Plate(root, "Greeting", {.at = {0, kDockY + 250}, .size = {700, 96}, .radius = kRound});
+  Label(hint, "Tap a machine to play!", {.box = {640, 0}, .style = Heading(46)});
+  Animate(hint, motion::PopIn() + motion::Bob(8, 1.6f));
+  hint->Add<DelayDestroy>()->delay = 6;
+  const auto layout = root->Add<CanStay>();
+  layout->canvasToKeep = dock;
+  layout->canvasNotToKeep = tiles;
+}
+
 }  // namespace
 
 void ShowWhile(const Ref<Object>& object, std::function<bool()> condition) {
@@ -124,8 +155,9 @@ void BuildLobby(const Ref<Object>& root) {
                          .hub = logic->Add<MenuButtons>(),
                          .status = logic->Add<mainmenuScore>(),
                          .timedCoins = logic->Add<openBuyCoins>()};
-  BuildTiles(lobby, Scroller(root, "Machines", {0, (kDockHeight - kTopBarHeight) / 2},
-                             kCanvas - Vec2{0, kDockHeight + kTopBarHeight}));
+  const Ref<ScrollView> tiles = Scroller(root, "Machines", {0, (kDockHeight - kTopBarHeight) / 2},
+                                         kCanvas - Vec2{0, kDockHeight + kTopBarHeight});
+  BuildTiles(lobby, tiles);
   TopRow(lobby);
   const Ref<Object> dock = BottomBar(root, kDockHeight);
   const Ref<SpinWheelMain> wheel = BuildPrizeWheel(root);
@@ -135,6 +167,7 @@ void BuildLobby(const Ref<Object>& root) {
   BuildVipPanels(lobby);
   BuildSettingsPanels(lobby);
   Overlays(lobby);
+  Greeting(root, tiles, dock);
   const Ref<MenuButtons>& hub = lobby.hub;
   hub->entry.cnvapass = {
       hub->welcomeBonsPack,   hub->dailyBonuspack,        hub->dailyBonuspackTwo,

@@ -1,0 +1,119 @@
+// What happens once a drop has settled: pay, burst, fall and fill, and look again.
+
+#include <set>
+
+#include "engine/engine.h"
+#include "linemachines/cascade/drop_zevor.h"
+
+namespace {
+
+constexpr std::size_t kExplosionSound = 4;
+constexpr double kBurstAfter = 1, kClearAfter = 1.1, kParticleSeconds = 1.2, kLookAgain = 1;
+
+}  // namespace
+
+StepSequence DropZevor::CheckForWinningSymbols() {
+  std::set<std::pair<int, int>> bursting;  // column, cell
+  double won = 0;
+  for (LineInfo& line : linesInfo.lineInfo) {
+    if (!line.winner) continue;
+    displayWinningEffects = true;
+    for (std::size_t i = 0; i < line.winningIconIDs.size(); ++i) {
+      const int column = payoutOrder == PayoutOrder::fromLeft
+                             ? static_cast<int>(i)
+                             : lines::kReels - 1 - static_cast<int>(i);
+      const int cell = lines::kRows - 1 - line.winningIconIDs[i];
+      reelInfo[column].slotOrder[cell].canAnimate = true;
+      bursting.insert({column, cell});
+    }
+    line.winningIconIDs.clear();
+    won += line.winningValue;
+  }
+  AddCoins(won, "cascade win");
+  if (won > 0) SetWinEffects(true);
+  for (const auto& [column, cell] : bursting) {
+    SlotInfo& slot = reelInfo[column].slotOrder[cell];
+    if (slot.sprite) Animate(slot.sprite, motion::Pulse(0.1f, 0.35f));
+    Run(ExplodeSymbol(slot.sprite));
+    slot.sprite = nullptr;
+  }
+  RefreshDisplays();
+  if (bursting.empty()) {
+    EndSpin();
+    co_return;
+  }
+  co_await Seconds{kClearAfter};
+  HideLines();
+  SetWinEffects(false);
+  Hide(coinShower);
+  ++refills;
+  for (int column = 0; column < lines::kReels; ++column) {
+    for (int cell = 0; cell < lines::kRows; ++cell) {
+      SlotInfo& slot = reelInfo[column].slotOrder[cell];
+      slot.canAnimate = slot.animating = false;
+      const bool columnDone = RefillStep(column, cell);
+      co_await NextFrame{};
+      if (columnDone) break;
+    }
+  }
+  co_await Seconds{kLookAgain};
+  totalPayout = 0;
+  ReadFaces();
+  EvaluateCascade();
+  spinning = true;
+}
+
+// One visit of the refill: true when the column is full again.
+bool DropZevor::RefillStep(int column, int cell) {
+  std::vector<SlotInfo>& cells = reelInfo[column].slotOrder;
+  const auto empty = [&](int k) { return !cells[k].sprite; };
+  const auto fresh = [&](int k, float above) {
+    cells[k].ID = lines::DrawSymbol(iconInfo, random().Value());
+    SpawnSymbol(column, k, above);
+  };
+  const auto take = [&](int to, int from) {
+    cells[to].ID = cells[from].ID;
+    cells[to].sprite = cells[from].sprite;
+    cells[to].collided = false;
+    cells[from].sprite = nullptr;
+  };
+  if (cell == 0 && empty(0)) {
+    if (empty(1) && empty(2)) {
+      for (int k = 0; k < lines::kRows; ++k) fresh(k, 0);
+      return true;
+    }
+    if (empty(1)) {
+      take(0, 2);
+      fresh(1, 0);
+      fresh(2, 0);
+      return true;
+    }
+    take(0, 1);
+  } else if (cell == 1 && empty(1)) {
+    if (empty(2)) {
+      fresh(1, 0);
+      fresh(2, 0);
+      return true;
+    }
+    take(1, 2);
+    fresh(2, 0);
+    return true;
+  } else if (cell == 2 && empty(2)) {
+    fresh(2, 0);
+  }
+  return false;
+}
+
+StepSequence DropZevor::ExplodeSymbol(Ref<Object> symbol) {
+  co_await Seconds{kBurstAfter};
+  if (!symbol) co_return;
+  PlaySound(kExplosionSound);
+  Ref<Object> burst;
+  if (explosionParticle) {
+    burst = pit->object().Instantiate(explosionParticle);
+    burst->position = symbol->position;
+  }
+  symbol->Destroy();
+  co_await Seconds{kParticleSeconds};
+  if (burst) burst->Destroy();
+}
