@@ -16,6 +16,14 @@ double Pay(Game& game, double amount, std::string_view reason) {
   return coins;
 }
 
+double PayEachKey(Game& game, double amount, std::string_view reason) {
+  game.Shared<Ledger>().Credit(amount, reason);
+  game.store().Set(keys::kCoins, Stored(game) + amount);
+  const double shown = game.store().Get(keys::kMainBalance) + amount;
+  game.store().Set(keys::kMainBalance, shown);
+  return shown;
+}
+
 void RaiseTo(Game& game, double least, std::string_view reason) {
   Pay(game, std::max(least - Stored(game), 0.0), reason);
 }

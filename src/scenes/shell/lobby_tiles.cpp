@@ -41,7 +41,12 @@ void FootPlate(const Ref<Button>& tile, std::string_view text) {
 
 void KitTile(const Ref<MenuButtons>& hub, const Ref<Button>& tile, const KitMachine& machine) {
   const auto marker = static_cast<std::size_t>(machine.marker - 1);
-  hub->JackpotAmountTxtSet.at(marker).push_back(TopPlate(tile, ""));
+  if (machine.ticker > 0) {
+    hub->JackpotAmountTxtSet.at(static_cast<std::size_t>(machine.ticker - 1))
+        .push_back(TopPlate(tile, ""));
+  } else {
+    TopPlate(tile, "NEW MACHINE");
+  }
   FootPlate(tile, "MIN " + AmountText(machine.minimum));
   if (marker >= hub->entry.MchnResntTXtSet.size()) return;
   const Ref<Object> recent =

@@ -22,7 +22,7 @@ Ref<Object> Page(Parent table, std::size_t firstTier) {
   Ref<Object> page = HiddenGroup(table, "Page");
   for (std::size_t column = 0; column < VipDisplay::kColumns; ++column) {
     const VipTier& tier = kVipTiers[firstTier + column];
-    const float x = VipDisplay::ColumnX(column);
+    const float x = VipDisplay::ColumnX(firstTier > 0, firstTier + column);
     Picture(page, TierBadge(firstTier + column), {.at = {x, 110}, .size = 112});
     Label(page, tier.name, {.at = {x, 30}, .box = {112, 0}, .style = Heading(26)});
     float y = 45;
@@ -63,6 +63,7 @@ void ClassPanel(const LobbyScene& lobby) {
   vip.VipClassPanelOpen = panel.root;
   for (std::size_t tier = 0; tier < kVipTiers.size(); ++tier) {
     vip.CrntTireImg[tier] = Picture(panel.body, TierBadge(tier), {.at = {-320, 335}});
+    if (tier > 0) Hide(vip.CrntTireImg[tier]);
     vip.NextTireImg[tier] = Picture(panel.body, TierBadge(tier), {.at = {320, 335}});
   }
   vip.VipProgressBar = PointsBar(panel.body, {0, 335}, vip.VipTxtBar);

@@ -41,6 +41,14 @@ bool Grants::Collect(const Ref<Object>& offer, double amount, std::string_view r
   return true;
 }
 
+bool Grants::CollectEach(const Ref<Object>& offer, double amount, std::string_view reason) {
+  if (!IsShown(offer)) return false;
+  Hide(offer);
+  SetText(MainMenubalance, AmountText(balance::PayEachKey(game(), amount, reason), 2));
+  if (_AudioSource && !CoinSound.empty()) _AudioSource->PlayOneShot(CoinSound);
+  return true;
+}
+
 void Grants::FlyCoins() {
   SetText(MainMenubalance, AmountText(balance::Stored(game())));
   Replay(FlyingCoinsPanel);
@@ -65,7 +73,13 @@ void Grants::CollectWelcome() {
 }
 
 void Grants::CollectFreeCoins() {
-  if (!Collect(GrabCoinsPanel, grant::kFreeCoins, "free-coins gift")) return;
+  if (!IsShown(GrabCoinsPanel)) return;
+  Hide(GrabCoinsPanel);
+  const double shown = balance::PayEachKey(game(), grant::kFreeCoins, "free-coins gift");
+  SetText(FlyingCOinText, "+" + AmountText(grant::kFreeCoins));
+  Replay(FlyingCoinsPanel);
+  Restart(&Grants::FlyingCoinsEndingFunc);
+  SetText(MainMenubalance, AmountText(shown, 2));
   store().Set(keys::kFirstDayGate, 1);
   store().Set(keys::kGrabCoinsGate, 1);
   store().Set(keys::kOnetimeHrCollectButtngate, 1);

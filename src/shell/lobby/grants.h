@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/audio_source.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/text.h"
 
@@ -11,6 +12,8 @@ class Grants : public Feature {
   Ref<Text> MainMenubalance, FlyingCOinText;
   Ref<Object> FlyingCoinsPanel;
   Ref<Object> WelcomeObjPack, GrabCoinsPanel, VideoAdsPanel, GiftPane, GiftCoupneObj;
+  Ref<AudioSource> _AudioSource;  // the hub's own
+  std::string CoinSound;
 
   void Start();
   void Update();
@@ -18,6 +21,9 @@ class Grants : public Feature {
   void Pay(double amount, std::string_view reason, const std::string& caption = "");
   // Pays and hides the offer; false when it was not shown.
   bool Collect(const Ref<Object>& offer, double amount, std::string_view reason);
+  // The same for a grant added to each balance key on its own, shown with two decimals and the
+  // coin sound.
+  bool CollectEach(const Ref<Object>& offer, double amount, std::string_view reason);
   void CollectWelcome();
   void CollectFreeCoins();
   void OpenGift();

@@ -67,5 +67,5 @@ void openBuyCoins::OPenWinds() {
 StepSequence openBuyCoins::PayAfterWait() {
   co_await Seconds{grant::kTimedSeconds};
   Hide(passingCoinsTransWindo);
-  balance::Pay(game(), grant::kTimed, "timed coins");
+  balance::PayEachKey(game(), grant::kTimed, "timed coins");
 }

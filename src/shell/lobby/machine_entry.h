@@ -7,23 +7,25 @@
 struct KitMachine {
   int id;          // also the name of its scene
   double minimum;  // the balance that opens it
-  int marker;      // its recently-played marker and ticker, from 1
+  int marker;      // its recently-played marker, from 1
+  int ticker = 0;  // the jackpot ticker on its tile, from 1; 0 for none
 };
 
+// Ten tickers for thirteen machines: the last three have none.
 inline constexpr std::array<KitMachine, 13> kKitMachines{{
-    {7, 900, 1},
-    {15, 2'000, 2},
-    {16, 5'000, 3},
-    {14, 20'000, 4},
-    {17, 20'000, 5},
-    {19, 120'000, 6},
-    {18, 200'000, 7},
-    {21, 150'000, 8},
-    {20, 200'000, 9},
-    {22, 50'000, 10},
-    {23, 50'000, 10},
-    {24, 50'000, 10},
-    {25, 50'000, 10},
+    {7, 900, 1, 1},
+    {15, 2'000, 2, 2},
+    {16, 5'000, 3, 3},
+    {14, 20'000, 4, 4},
+    {17, 20'000, 5, 5},
+    {19, 120'000, 6, 6},
+    {18, 200'000, 7, 7},
+    {21, 150'000, 8, 8},
+    {20, 200'000, 9, 9},
+    {22, 50'000, 10, 10},
+    {23, 50'000, 10, 0},
+    {24, 50'000, 10, 0},
+    {25, 50'000, 10, 0},
 }};
 
 // The eight machines of the scene "2", each chosen by its live machine id; open to any balance.

@@ -54,11 +54,13 @@ class MenuButtons : public Component {
   void CollectingHourBonusFUnc() { hourly.Collect(grants); }
   void WelcomeBonusFUnc() { grants.CollectWelcome(); }
   void CollectedWelcomeBonus() {
-    grants.Collect(welcomeBonsPack, grant::kFirstVisit, "first visit");
+    grants.CollectEach(welcomeBonsPack, grant::kFirstVisit, "first visit");
   }
-  void CollectedDailyBonusDayOne() { grants.Collect(dailyBonuspack, grant::kDayOne, "day one"); }
+  void CollectedDailyBonusDayOne() {
+    grants.CollectEach(dailyBonuspack, grant::kDayOne, "day one");
+  }
   void CollectedDailyBonusDayTwoUp() {
-    grants.Collect(dailyBonuspackTwo, grant::kLaterDay, "later day");
+    grants.CollectEach(dailyBonuspackTwo, grant::kLaterDay, "later day");
   }
   void CollectGrabCoinsFreeFunc() { grants.CollectFreeCoins(); }
   void CLoseGrabCOinsPanel() { Hide(grants.GrabCoinsPanel); }

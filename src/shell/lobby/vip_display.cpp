@@ -8,9 +8,10 @@
 void VipDisplay::FillSummary() {
   NoteAdContext(store(), AdContext::VipDisplay);
   const int points = store().Get(keys::kVipPoints);
-  const std::size_t tier = VipTierIndex(points);
+  const std::size_t tier = VipTierIndex(points), top = kVipTiers.size() - 1;
   SetText(VipTxtNow, kVipTiers[tier].name);
-  if (tier + 1 < kVipTiers.size()) SetText(VipTxtNext, kVipTiers[tier + 1].name);
+  if (tier < top) SetText(VipTxtNext, kVipTiers[tier + 1].name);
+  if (tier == top || (tier < kFirstOnPageTwo && IsShown(VipImgTwo))) Hide(currntTireShadow);
   const std::string progress = fmt::format("{}/{}", points, VipPanelLimit(points));
   SetText(VipTxtBar, progress);
   SetText(VipTxtBarTwo, progress);
@@ -26,13 +27,13 @@ void VipDisplay::OpenPage(bool second) {
   SetShown(std::array{VipImgONe, VipImgOneActive}, !second);
   SetShown(std::array{VipImgTwo, VipImgTwoActive}, second);
   const std::size_t tier = VipTierIndex(store().Get(keys::kVipPoints));
-  const std::size_t top = kVipTiers.size() - 1, first = second ? kFirstOnPageTwo : 0;
+  const std::size_t top = kVipTiers.size() - 1;
   for (std::size_t i = 0; i <= top; ++i) {
-    SetShown(CrntTireImg[i], i == tier);
+    if (tier > 0) SetShown(CrntTireImg[i], i == tier);  // the first tier's picture is the default
     SetShown(NextTireImg[i], i == std::min(tier + 1, top));
   }
-  const bool marked = tier >= first && tier < first + kColumns && tier != top;
-  SetShown(currntTireShadow, marked);
-  if (marked) currntTireShadow->position = {ColumnX(tier - first), -65};
+  const float x = kMarkX[second ? 1 : 0][tier];
+  SetShown(currntTireShadow, x != kNoMark);
+  if (x != kNoMark && currntTireShadow) currntTireShadow->position = {x, -65};
   Show(VipClassPanelOpen);
 }

@@ -10,8 +10,17 @@ class VipDisplay : public Feature {
 
   // Page one shows the first six tiers and page two the last six.
   static constexpr std::size_t kColumns = 6, kFirstOnPageTwo = 2;
-  static constexpr float ColumnX(std::size_t column) {
-    return -275 + 125 * static_cast<float>(column);
+  static constexpr float kNoMark = 1e9f;
+  // By page and tier, where the mark of the player's tier stands: kNoMark where it is hidden.
+  static constexpr std::array<std::array<float, kVipTiers.size()>, 2> kMarkX{{
+      {-275, -151, -25.7f, 96.7f, 221.9f, 349.2f, kNoMark, kNoMark},
+      {kNoMark, kNoMark, -275, -163.7f, -37.7f, 93.5f, 227.4f, kNoMark},
+  }};
+  static constexpr float kLastColumnX = 355;  // page two's column of the top tier, never marked
+  // Where the column of `tier` stands on its page.
+  static constexpr float ColumnX(bool second, std::size_t tier) {
+    const float x = kMarkX[second ? 1 : 0][tier];
+    return x == kNoMark ? kLastColumnX : x;
   }
 
   Ref<Text> VipTxtNow, VipTxtNext, VipTxtBar, VipTxtBarTwo;
