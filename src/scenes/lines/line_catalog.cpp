@@ -24,6 +24,12 @@ void AddLineMachines(SceneCatalog& catalog) {
   catalog.builders["RoruRoride"] = [](const Ref<Object>& root) {
     lines::BuildDropMachine(root, 11, {"RORU RORIDE", "line-5", Rgb(0x3c5a14)});
   };
+  catalog.builders["VIPClub"] = lines::BuildVipClub;
+  catalog.builders["InterGameMoods"] = lines::BuildMachineSelection;
+  catalog.builders["Lobby"] = [](const Ref<Object>& root) {
+    BuildKitLobby(root);
+    lines::AddLevelList(root);
+  };
   catalog.builders["vorozerAdoviv"] = [](const Ref<Object>& root) {
     lines::BuildReelMachine(root, 8, {"VOROZER ADOVIV", "line-4", Rgb(0x8c1c3c)});
   };

@@ -1,0 +1,120 @@
+#include "linemachines/halls/level_lobby.h"
+
+#include <fmt/format.h>
+
+#include "core/binary_date.h"
+#include "core/keys.h"
+#include "core/ledger.h"
+#include "engine/engine.h"
+#include "platform/clock.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kPerPage = 5;
+constexpr float kLastPage = 4;
+constexpr float kGap = 5;
+constexpr GuiRect kCollect{40, 0, 300, 140};  // y from the list's top
+constexpr float kPageButtonWidth = 130;
+
+// What a stored date holds, as seconds since the zero date; an unreadable one is the zero date.
+double StoredSeconds(const std::string& text) {
+  const auto date = ParseBinaryDate(text);
+  if (!date) return 0;
+  const auto zero = ParseBinaryDate("0");
+  return std::chrono::duration<double>(*date - *zero).count();
+}
+
+}  // namespace
+
+std::string Lobby::Countdown(double elapsedSeconds) {
+  const auto total = static_cast<std::int64_t>(elapsedSeconds);
+  const auto part = [](std::int64_t value) {
+    return value < 10 ? " : 0" + std::to_string(value) : " : " + std::to_string(value);
+  };
+  const std::int64_t hours = total / 3600 % 24, minutes = total / 60 % 60, seconds = total % 60;
+  return "0" + std::to_string(1 - hours) + part(59 - minutes) + part(59 - seconds);
+}
+
+double Lobby::Now() const {
+  const std::string now = BinaryDateText(platform().clock.LocalNow());
+  return StoredSeconds(now);
+}
+
+void Lobby::OnStart() {
+  if (!store().Has(keys::kLastCollection)) store().Set(keys::kLastCollection, std::string("0"));
+  lastCollection = static_cast<std::int64_t>(StoredSeconds(store().Get(keys::kLastCollection)));
+  Run(FindPlayer());
+}
+
+StepSequence Lobby::FindPlayer() {
+  co_await Seconds{0.1};
+  if (const Ref<Object> player = game().scenes().FindByTag("Player")) {
+    userData = player->Get<UserData>();
+  }
+  if (!userData) userData = object().AddChild("UserData(Clone)")->Add<UserData>();
+}
+
+void Lobby::OnGui(Gui& gui) {
+  CollectButton(gui);
+  MachineRow(gui);
+  PageButtons(gui);
+}
+
+void Lobby::CollectButton(Gui& gui) {
+  if (!userData) return;
+  const double elapsed = Now() - static_cast<double>(lastCollection);
+  const GuiRect box{kCollect.x, top + buttonSize.y + 60, kCollect.width, kCollect.height};
+  if (elapsed / 3600 >= hoursBetweenCollection) {
+    gui.color = kWhite;
+    if (gui.Button(box, "Collect", {"Lobby.Collect"})) {
+      const std::string now = BinaryDateText(platform().clock.LocalNow());
+      store().Set(keys::kLastCollection, now);
+      lastCollection = static_cast<std::int64_t>(StoredSeconds(now));
+      game().Shared<Ledger>().Credit(collectionAmount, "timed collect");
+      userData->AddCoins(collectionAmount, false, 0);
+    }
+  } else {
+    gui.color = Color{0.55f, 0.55f, 0.55f, 1};
+    gui.Button(box, Countdown(elapsed));
+  }
+  gui.color = kWhite;
+}
+
+void Lobby::MachineRow(Gui& gui) {
+  if (slotData.empty()) return;
+  const float width = kPerPage * buttonSize.x + 6 * kGap;
+  const float left = std::floor(gui.screen.x / 2) - width / 2;
+  gui.BeginGroup({left, top, width, buttonSize.y + 2 * kGap}, skin.box);
+  const int level = store().Get(keys::kLevel);
+  for (std::size_t i = 0; i < slotData.size(); ++i) {
+    const LevelInfo& entry = slotData[i];
+    if (!entry.Icon) continue;
+    const GuiRect box{
+        kGap + static_cast<float>(i) * (buttonSize.x + kGap) - pageNumber * (width - kGap), kGap,
+        buttonSize.x, buttonSize.y};
+    const bool placeholder = entry.Icon->path.ends_with(kPlaceholder);
+    const bool locked = level < entry.levelToUnlock && !placeholder;
+    const OperationName name{"Lobby.OpenMachine", std::to_string(i)};
+    if (gui.Button(box, entry.Icon, placeholder ? OperationName{} : name) && !locked &&
+        !placeholder) {
+      game().scenes().Load(entry.sceneName);
+    }
+    if (!locked) continue;
+    gui.DrawTexture({box.x + lockOffset.x, box.y + lockOffset.y, lockSize.x, lockSize.y},
+                    lockTexture);
+    if (gui.PointerOver(box)) {
+      gui.Label({box.x, box.y, box.width, box.height / 2},
+                fmt::format("Level {}", entry.levelToUnlock));
+    }
+  }
+  gui.EndGroup();
+}
+
+void Lobby::PageButtons(Gui& gui) {
+  const GuiRect less{10, top, kPageButtonWidth / 2, buttonSize.y + 2 * kGap};
+  const GuiRect more{gui.screen.x - 10 - kPageButtonWidth / 2, top, kPageButtonWidth / 2,
+                     buttonSize.y + 2 * kGap};
+  if (gui.Button(less, "<", {"Lobby.PreviousPage"}) && pageNumber > 0) --pageNumber;
+  if (gui.Button(more, ">", {"Lobby.NextPage"}) && pageNumber < kLastPage) ++pageNumber;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/player/user_data.h"
+#include "engine/widgets/immediate.h"
+
+// An entry of the list: a machine's picture, its scene and the level that opens it.
+struct LevelInfo {
+  const Sprite* Icon = nullptr;
+  std::string sceneName;
+  int levelToUnlock = 0;
+  bool Locked = false;
+};
+
+// The list of the named machines, drawn anew every frame, five to a page, each locked until the
+// player's level reaches its own; and a collect button that pays every few hours.
+class Lobby : public ImmediateGui {
+ public:
+  static constexpr std::string_view kPlaceholder = "ComingSoon Logo";
+
+  std::vector<LevelInfo> slotData;
+  Vec2 buttonSize{170, 170};
+  const Sprite* lockTexture = nullptr;
+  Vec2 lockSize{64, 64};
+  Vec2 lockOffset{100, 8};
+  float collectionAmount = 2'500;
+  int hoursBetweenCollection = 2;
+  float top = 1'300;  // where the list begins, from the top of the screen
+  Ref<UserData> userData;
+  float pageNumber = 0;
+  std::int64_t lastCollection = 0;  // seconds since the zero date
+
+  // "0 1 : 59 : 59" for a two-hour interval just begun.
+  static std::string Countdown(double elapsedSeconds);
+
+ protected:
+  void OnStart() override;
+  void OnGui(Gui& gui) override;
+
+ private:
+  StepSequence FindPlayer();
+  void CollectButton(Gui& gui);
+  void MachineRow(Gui& gui);
+  void PageButtons(Gui& gui);
+  double Now() const;
+};

@@ -1,0 +1,27 @@
+#include "linemachines/halls/select_mechine.h"
+
+#include "core/keys.h"
+#include "core/number_text.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kScenes{"VazereRid", "DeroDuze", "RoruRoride",
+                                                  "OrvikLuck", "vorozerAdoviv"};
+constexpr double kAnimation = 1.1;
+
+}  // namespace
+
+std::string_view SelectMechine::SceneOf(int machine) {
+  return machine >= 1 && machine <= std::ssize(kScenes) ? kScenes[machine - 1] : "";
+}
+
+void SelectMechine::OnStart() {
+  MechineID = SaturatedInt(store().Get(keys::kSelectedLevel));
+  Run(LoadChosen());
+}
+
+StepSequence SelectMechine::LoadChosen() {
+  co_await Seconds{kAnimation};
+  const std::string_view scene = SceneOf(MechineID);
+  if (!scene.empty()) game().scenes().Load(std::string(scene));
+}

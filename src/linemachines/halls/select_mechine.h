@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The screen between the lobby and the five named machines: it loads the one chosen in
+// "SelectedLevel" once its animation has played.
+class SelectMechine : public Component {
+ public:
+  int MechineID = 0;
+
+  // The scene of a choice; empty for none.
+  static std::string_view SceneOf(int machine);
+
+ protected:
+  void OnStart() override;
+
+ private:
+  StepSequence LoadChosen();
+};

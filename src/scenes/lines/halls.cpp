@@ -1,0 +1,55 @@
+// The classic hall's list of the named machines, and the screen that leads into them.
+
+#include "linemachines/halls/level_lobby.h"
+#include "linemachines/halls/select_mechine.h"
+#include "scenes/lines/line_scenes.h"
+
+namespace scenes::lines {
+namespace {
+
+struct Entry {
+  std::string_view icon, scene;
+  int level;
+};
+constexpr std::array<Entry, 5> kEntries{{{"line_sets/1/cherries", "VazereRid", 1},
+                                         {"line_sets/5/cupcake", "DeroDuze", 2},
+                                         {"line_sets/11/t-rex", "RoruRoride", 3},
+                                         {"line_sets/7/ship", "OrvikLuck", 4},
+                                         {"line_sets/8/dragon-face", "vorozerAdoviv", 5}}};
+
+}  // namespace
+
+void AddLevelList(const Ref<Object>& root) {
+  Game& game = root->game();
+  ui::Label(root, "LINE MACHINES", {.at = {0, 205}, .box = {900, 90}, .style = ui::Title(64)});
+  const Ref<Lobby> list = ui::Group(root, "LevelList")->Add<Lobby>();
+  list->top = 790;
+  list->buttonSize = {160, 180};
+  list->lockTexture = game.sprite("line_sets/common/locked");
+  list->lockOffset = {96, 6};
+  list->lockSize = {60, 60};
+  for (const Entry& entry : kEntries) {
+    list->slotData.push_back({game.sprite(entry.icon), std::string(entry.scene), entry.level});
+  }
+  list->skin.button = {.background = game.sprite("ui/disc-m"),
+                       .tint = ui::kViolet,
+                       .text = ui::Heading(46),
+                       .padding = 22};
+  list->skin.box = {.background = game.sprite("ui/disc-m"), .tint = ui::kWell};
+  list->skin.label = {.text = ui::Heading(34)};
+}
+
+void BuildMachineSelection(const Ref<Object>& root) {
+  root->Add<SelectMechine>();
+  ui::Backdrop(root);
+  ui::Rays(root, {.at = {0, 120}, .size = 1300});
+  for (std::size_t i = 0; i < kEntries.size(); ++i) {
+    const Vec2 at = Vec2{0, 120} + Direction(90 + 72.f * static_cast<float>(i)) * 360.f;
+    Animate(Ref<Object>{ui::Picture(root, kEntries[i].icon, {.at = at, .size = 220})},
+            motion::After(0.12f * static_cast<float>(i), motion::PopIn()) + motion::Bob(10, 1.4f));
+  }
+  ui::GameLogo(root, {0, -420});
+  ui::Spinner(root, {0, -640}, 170);
+}
+
+}  // namespace scenes::lines
