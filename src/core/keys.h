@@ -90,6 +90,8 @@ inline constexpr Int kLiveScoreLoopUpdate{"LiveScoreLoopUpdate"};  // the tourna
 inline constexpr Int kTournmntReportCloseGate{
     "TournmntReportCloseGate"};                            // the end report was shown
 inline constexpr Int kBonusWinForLive{"BonusWinForLive"};  // the latest win, for the tournament
+inline constexpr Int kTournamentPrizeDue{
+    "TournamentPrizeDue"};  // 1 from a join until that tournament's prize is collected
 inline constexpr Float kLeaderbordmainValue{"LeaderbordmainValue"};
 inline constexpr String kPlayFabIDPassDB{"PlayFabIDPassDB"};
 inline constexpr Int kFbBonusGate{"FbBonusGate"};

@@ -4,6 +4,7 @@
 #include "scenes/kit/panels.h"
 #include "scenes/lines/line_scenes.h"
 #include "scenes/machine/machine_scene.h"
+#include "scenes/online/online_scenes.h"
 #include "scenes/shell/shell_scenes.h"
 
 namespace scenes {
@@ -15,6 +16,7 @@ SceneCatalog Catalog() {
   catalog.builders["Lobby"] = BuildKitLobby;
   AddMachines(catalog);
   AddLineMachines(catalog);
+  AddOnlineScenes(catalog);
 
   for (auto& entry : catalog.builders) {
     entry.second = [build = entry.second](const Ref<Object>& root) {

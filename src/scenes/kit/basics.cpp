@@ -100,6 +100,25 @@ Ref<Image> Fill(Parent parent, Color color, Vec2 at, Vec2 size) {
   return image;
 }
 
+namespace {
+
+class EachFrameAction : public Component {
+ public:
+  explicit EachFrameAction(std::function<void()> action) : action_(std::move(action)) {}
+
+ protected:
+  void OnFrame() override { action_(); }
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
+void EachFrame(Parent parent, std::function<void()> action) {
+  parent->Add<EachFrameAction>(std::move(action));
+}
+
 Ref<Object> TouchCover(Parent parent, std::string name, Vec2 at, Vec2 size) {
   Ref<Object> cover = Group(parent, std::move(name), at);
   cover->size = size;

@@ -31,6 +31,9 @@ Ref<Image> Picture(Parent parent, std::string_view path, const PictureOptions& o
 Ref<Image> Backdrop(Parent parent, std::string_view path = "backdrop/violet");
 // A plain rectangle.
 Ref<Image> Fill(Parent parent, Color color, Vec2 at = {0, 0}, Vec2 size = kTallCanvas);
+// Runs `action` every frame while `parent` is live: for a scene's small bindings, such as a label
+// that follows a state.
+void EachFrame(Parent parent, std::function<void()> action);
 // Swallows touches and draws nothing.
 Ref<Object> TouchCover(Parent parent, std::string name, Vec2 at = {0, 0}, Vec2 size = kTallCanvas);
 

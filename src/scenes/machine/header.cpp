@@ -82,7 +82,12 @@ void AddTopBar(MachineScene& scene) {
 
 Ref<Button> SideButton(const MachineScene& scene, std::string name,
                        const ui::RoundButtonOptions& options) {
-  Ref<Button> button = ui::BareButton(scene.layers.header, std::move(name), options.at, {0, 0});
+  return SideButton(scene.layers.header, std::move(name), options);
+}
+
+Ref<Button> SideButton(const Ref<Object>& parent, std::string name,
+                       const ui::RoundButtonOptions& options) {
+  Ref<Button> button = ui::BareButton(parent, std::move(name), options.at, {0, 0});
   const Ref<Object> face = ui::FaceOf(button);
   ui::Plate(face, "Plate", {{0, 8}, Vec2{options.size}, options.color, ui::kRound, 6, true});
   ui::Picture(face, options.icon, {.at = {0, 12}, .size = options.size * 0.7f});

@@ -5,6 +5,13 @@
 namespace scenes {
 namespace {
 
+// The tournament lies over every machine.
+void AddTournament(MachineScene& scene) {
+  scene.AtStart([&game = scene.game()] {
+    if (game.scenes().Has("Live")) game.scenes().LoadAdditive("Live");
+  });
+}
+
 // This is also the order in which their components start.
 // clang-format off
 constexpr std::array kPieces{
@@ -28,6 +35,7 @@ constexpr std::array kPieces{
     AddPrizeWheel,
     AddMagicPicks,
     AddPickAGod,  // starts after the controller, which holds the reels until then
+    AddTournament,
 };
 // clang-format on
 

@@ -94,5 +94,8 @@ Ref<Text> StatusText(const Ref<Object>& plate, std::string_view text);
 // A round button with its name across the foot, for one of the places beside the logo.
 Ref<Button> SideButton(const MachineScene& scene, std::string name,
                        const ui::RoundButtonOptions& options);
+// The same on a layer of a scene laid over a machine.
+Ref<Button> SideButton(const Ref<Object>& parent, std::string name,
+                       const ui::RoundButtonOptions& options);
 
 }  // namespace scenes

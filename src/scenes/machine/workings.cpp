@@ -46,6 +46,8 @@ void AddSignals(MachineScene& scene) {
   controller.MainGateForLiveUpdate = ui::Signal(logic, "MainGateForLiveUpdate");
   controller.GateUpdateScoreLive = ui::Signal(logic, "GateUpdateScoreLive");
   controller.WinamountFOrLiveUpdate = ui::SignalText(logic, "SpinWin", "0");
+  controller.UpdateGateBonusgAmesNw = ui::Signal(logic, "UpdateGateBonusgAmesNw");
+  controller.ViPPowerGateOPen = ui::Signal(logic, "ViPPowerGateOPen");
   controller.WildbonusIcoSet[QX::bonus_icon::kRunOver] = ui::Signal(logic, "RunOver");
 }
 

@@ -15,17 +15,6 @@ using namespace ui;
 
 constexpr float kDockHeight = 232, kDockY = -846;
 
-class EachFrame : public Component {
- public:
-  explicit EachFrame(std::function<void()> action) : action_(std::move(action)) {}
-
- protected:
-  void OnFrame() override { action_(); }
-
- private:
-  std::function<void()> action_;
-};
-
 Ref<Object> LevelBonusPanel(Parent root) {
   const DialogParts panel = Dialog(root, "LevelBonus", {.size = {860, 760}, .title = "LEVEL UP!"});
   Rays(panel.body, {.at = {0, 120}, .size = 520});
@@ -142,8 +131,8 @@ void Greeting(const Ref<Object>& root, const Ref<ScrollView>& tiles, const Ref<O
 }  // namespace
 
 void ShowWhile(const Ref<Object>& object, std::function<bool()> condition) {
-  object->parent()->Add<EachFrame>(
-      [object, condition = std::move(condition)] { object->SetShown(condition()); });
+  EachFrame(object->parent(),
+            [object, condition = std::move(condition)] { object->SetShown(condition()); });
 }
 
 void BuildLobby(const Ref<Object>& root) {

@@ -1,3 +1,4 @@
+#include "scenes/online/online_scenes.h"
 #include "scenes/shell/lobby.h"
 
 namespace scenes {
@@ -42,14 +43,17 @@ void Version(const Ref<MenuButtons>& hub, Parent root) {
 void BuildSettingsPanels(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const DialogParts settings =
-      Dialog(lobby.root, "Settings", {.size = {820, 720}, .title = "SETTINGS", .icon = "ui/gear"});
+      Dialog(lobby.root, "Settings", {.size = {820, 880}, .title = "SETTINGS", .icon = "ui/gear"});
   hub->SettingsDialogPanelSet = settings.root;
-  Label(settings.body, "LOBBY MUSIC", {.at = {-130, 160}, .box = {360, 0}, .style = Heading(56)});
-  hub->toggle = Switch(settings.body, "Music", {.at = {200, 160}, .on = true});
+  Label(settings.body, "LOBBY MUSIC", {.at = {-130, 250}, .box = {360, 0}, .style = Heading(56)});
+  hub->toggle = Switch(settings.body, "Music", {.at = {200, 250}, .on = true});
+  const auto profile = AddProfilePanel(settings.root);
+  PushButton(settings.body, "Profile", {{0, 80}, {620, 130}, "PROFILE & BOARDS", "", kBlue})
+      ->OnPress(OPERATION(profile, OpenProfile));
   hub->toggle->OnChange(OPERATION(hub, MyListener));
-  PushButton(settings.body, "Credits", {{0, -30}, {620, 130}, "CREDITS", "", kViolet})
+  PushButton(settings.body, "Credits", {{0, -80}, {620, 130}, "CREDITS", "", kViolet})
       ->OnPress(OPERATION(hub, openCreditsFunc));
-  PushButton(settings.body, "Privacy", {{0, -200}, {620, 130}, "PRIVACY", "", kViolet})
+  PushButton(settings.body, "Privacy", {{0, -240}, {620, 130}, "PRIVACY", "", kViolet})
       ->OnPress(OPERATION(hub, privacyPlolicyFunc));
   CloseWith(settings, OPERATION(hub, CloseSettingsPanel));
   Credits(hub, settings.root);

@@ -1,4 +1,5 @@
 #include "scenes/kit/kit.h"
+#include "scenes/online/online_scenes.h"
 #include "scenes/shell/lobby.h"
 #include "scenes/shell/shell_scenes.h"
 #include "shell/startup/startup_road.h"
@@ -72,7 +73,12 @@ void Login(Parent root) {
   PushButton(root, "Guest",
              {.at = {0, -420}, .size = {720, 180}, .label = "PLAY AS GUEST", .beckons = true})
       ->OnPress(OPERATION(login, GuestLoginFun));
-  EXPOSE(login, GotoMainMenu);
+  const auto proceed =
+      PushButton(root, "Continue",
+                 {.at = {0, -640}, .size = {720, 150}, .label = "CONTINUE", .beckons = true});
+  proceed->OnPress(OPERATION(login, GotoMainMenu));
+  login->ContinueButton = proceed;
+  AddLoginOffer(root, proceed);
   const LoadingParts loading = LoadingScreen(root, "Loading");
   login->LoadingSet = loading.root;
   login->loadingProgbar = loading.bar;

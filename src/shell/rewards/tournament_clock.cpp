@@ -76,7 +76,9 @@ void DailyRewardsInterface::OnFrame() {
   if (left > 0s) {
     SetText(textTimeDue, DailyRewards::GetFormattedTime(left));
   } else {
-    readyToClaim = true;  // the text keeps its last value, "00:00:00"
+    // Also when the period ran out while no clock was counting it.
+    SetText(textTimeDue, DailyRewards::GetFormattedTime(0s));
+    readyToClaim = true;
   }
 }
 

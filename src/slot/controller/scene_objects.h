@@ -113,6 +113,9 @@ struct SlotSceneObjects {
   Ref<Object> BalanceRefreshGate;
   Ref<Object> MainGateForLiveUpdate, GateUpdateScoreLive;  // shown at every accepted spin
   Ref<Text> WinamountFOrLiveUpdate;                        // this spin's own win, in plain digits
+  // For the tournament: shown with a new bonus-game win in "BonusWinForLive", and once the VIP
+  // power bar has credited the win that the win text shows.
+  Ref<Object> UpdateGateBonusgAmesNw, ViPPowerGateOPen;
 
   Ref<Text> textLine, textBet, textTotalBet, textTotalWin, textGold;
   Ref<Text> textTotalBetREM;  // in plain digits

@@ -1,6 +1,7 @@
 // From the stopping reels to the end of the result's display.
 
 #include "core/keys.h"
+#include "online/facebook_and_playfab_manager.h"
 #include "slot/controller/scene_slot_game.h"
 #include "slot/dialogs/uisg_splash.h"
 
@@ -49,6 +50,7 @@ void SceneSlotGame::SettleWin(double win) {
   Hide(BonusMiddleAnimSets[middle::kCounterBanner]);
   Show(BonusMiddleAnimSets[middle::kWinBanner]);
   record.CreditMultiplier(win);
+  FacebookAndPlayFabManager::Instance(game()).UpdateMainLeaderbrdScore(win);
 }
 
 void SceneSlotGame::OnSplashShow(int type) {

@@ -26,4 +26,6 @@ class TournamentReport : public Feature {
   StepSequence updateCoroutineTWO();
   void OfferJoin(bool offered);
   void ShowRank();
+
+  bool reportScheduled_ = false;
 };

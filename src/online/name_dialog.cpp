@@ -1,0 +1,22 @@
+#include "online/name_dialog.h"
+
+#include "engine/engine.h"
+#include "platform/social_client.h"
+
+void NameDialog::OnFrame() {
+  SocialClient* social = platform().social;
+  const auto& prompt = social ? social->Prompt() : std::nullopt;
+  SetShown(panel, prompt.has_value());
+  if (!prompt) return;
+  SetShown(checking, prompt->checking);
+  SetText(refusalText, prompt->checking ? "" : prompt->refusal);
+}
+
+void NameDialog::SubmitName() {
+  if (!platform().social || !nameEntry || nameEntry->text().empty()) return;
+  platform().social->SubmitName(nameEntry->text());
+}
+
+void NameDialog::CancelNameLogin() {
+  if (platform().social && platform().social->Prompt()) platform().social->CancelLogin();
+}

@@ -1,0 +1,234 @@
+#include "online/online_account.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "platform/device_services.h"
+
+namespace {
+
+constexpr std::string_view kPicturePath = "/{0}/picture?type=square&height={1}&width={2}";
+constexpr double kLongestRetryPause = 60;  // seconds
+
+std::string PicturePath(const std::string& id, int width, int height) {
+  return fmt::format(fmt::runtime(kPicturePath), id, height, width);
+}
+
+std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void OnlineAccount::Log(EngineLog::Level level, std::string_view line) const {
+  log().Write(level, fmt::format("{}{}", variant_.logPrefix, line));
+}
+
+void OnlineAccount::StartSocialClient() {
+  if (!social()) return;
+  Log(EngineLog::Level::Information,
+      fmt::format("Awake => FB.IsInitialized: {}", TrueOrFalse(social()->IsInitialized())));
+  if (!social()->IsInitialized()) {
+    social()->Initialize(Guarded<>([this] { social()->ActivateApp(); }));
+  }
+}
+
+void OnlineAccount::LogOnFacebook(Callback successCallback, Callback errorCallback) {
+  if (!social()) return;
+  Log(EngineLog::Level::Information,
+      fmt::format("LogOnFacebook => FB.IsInitialized: {}", TrueOrFalse(social()->IsInitialized())));
+  Log(EngineLog::Level::Information,
+      fmt::format("LogOnFacebook => FB.IsLoggedIn: {}", TrueOrFalse(social()->IsLoggedIn())));
+  if (social()->IsLoggedIn()) {
+    // After a restart nothing else tells whose login this is.
+    FacebookUserId = social()->CurrentUserId();
+    SetLoggedInfo();
+    if (successCallback) successCallback(nullptr);
+    return;
+  }
+  social()->LoginWithReadPermissions(
+      _permissions, Guarded<const SocialResult&>([=, this](const SocialResult& result) {
+        if (!ValidateResult(result)) {
+          if (errorCallback) errorCallback(&result);
+          return;
+        }
+        FacebookUserId = result.Value("user_id");
+        Log(EngineLog::Level::Information,
+            fmt::format("LogOnFacebook => FB.IsLoggedIn: {}", TrueOrFalse(social()->IsLoggedIn())));
+        SetLoggedInfo();
+        if (successCallback) successCallback(&result);
+      }));
+}
+
+void OnlineAccount::SetLoggedInfo() {
+  IsLoggedOnFacebook = true;
+  GetFacebookUserName(
+      "me",
+      [this](const SocialResult& result) {
+        FacebookUserName = result.Value("name");
+        OnOwnName();
+      },
+      nullptr);
+  LogOnPlayFab();
+}
+
+void OnlineAccount::LogOnPlayFab() {
+  if (IsLoggedOnPlayFab || !backend() || !social()) return;
+  backend()->LoginWithSocialToken(social()->CurrentAccessToken(), /*createAccount=*/true,
+                                  Guarded<const std::string&>([this](const std::string& id) {
+                                    PlayFabLoginSuccessCallback(id);
+                                  }),
+                                  Guarded<const BackendError&>([this](const BackendError& error) {
+                                    PlayFabErrorCallback(error);
+                                  }));
+}
+
+void OnlineAccount::PlayFabLoginSuccessCallback(const std::string& playerId) {
+  Log(EngineLog::Level::Information, "LogOnPlayFab => Success!");
+  IsLoggedOnPlayFab = true;
+  PlayFabUserId = playerId;
+  GetFacebookUserPicture(
+      "me", PictureWidth, PictureHeight,
+      [this](int picture) {
+        FacebookUserPictureSprite = picture;
+        OnOwnPicture();
+      },
+      nullptr);
+  UpdatePlayFabDisplayUserName();
+}
+
+void OnlineAccount::UpdatePlayFabDisplayUserName() {
+  if (!IsLoggedOnPlayFab) {
+    Log(variant_.notLoggedOnLevel, "UpdatePlayFabDisplayUserName => Not logged on PlayFab!");
+    return;
+  }
+  if (!backend()) return;
+  backend()->SetDisplayName(
+      FacebookUserId, [] {},
+      Guarded<const BackendError&>([this](auto& error) { PlayFabErrorCallback(error); }));
+}
+
+void OnlineAccount::PlayFabErrorCallback(const BackendError& error) {
+  std::string report = fmt::format("PlayFabErrorCallback => {}\r\n", error.message);
+  if (error.message.empty() && variant_.saysWhenMessageIsMissing) {
+    report = "PlayFabErrorCallback => [No error message from PlayFab]";
+  }
+  for (const auto& [key, texts] : error.details) {
+    report += fmt::format("{} => {}\r\n", key, fmt::join(texts, " | "));
+  }
+  Log(EngineLog::Level::Error, report);
+}
+
+double OnlineAccount::RetryPause(int failures) {
+  if (failures <= 1) return 0;
+  return std::min(kLongestRetryPause, static_cast<double>(1 << std::min(failures - 2, 8)));
+}
+
+void OnlineAccount::LoginWithDeviceID(bool createAccount) {
+  if (!backend()) return;
+  const DeviceServices& device = platform().device;
+  Log(EngineLog::Level::Information, "LoginWithDeviceID => Logging in with the device");
+  backend()->LoginWithDeviceId({.titleId = std::string{kTitleId},
+                                .deviceModel = device.DeviceModel(),
+                                .operatingSystem = device.OperatingSystemText(),
+                                .deviceId = device.DeviceId(),
+                                .createAccount = createAccount},
+                               Guarded<const std::string&>([this](const std::string&) {
+                                 deviceLoginFailures_ = 0;
+                                 IsLoggedOnPlayFab = true;
+                               }),
+                               Guarded<const BackendError&>([this](const BackendError& error) {
+                                 PlayFabErrorCallback(error);
+                                 // One at a time: the two logins of a start share the pause.
+                                 if (!IsRunning(&OnlineAccount::RetryDeviceLogin)) {
+                                   Restart(&OnlineAccount::RetryDeviceLogin,
+                                           RetryPause(++deviceLoginFailures_));
+                                 }
+                               }));
+}
+
+StepSequence OnlineAccount::RetryDeviceLogin(double pause) {
+  if (pause > 0) co_await Seconds{pause};
+  if (!IsLoggedOnPlayFab) LoginWithDeviceID(true);
+}
+
+void OnlineAccount::LogOutFacebook() {
+  if (social()) social()->LogOut();
+  IsLoggedOnFacebook = false;
+  IsLoggedOnPlayFab = false;
+  FacebookUserName.clear();
+  FacebookUserPictureSprite.reset();
+}
+
+void OnlineAccount::GetFacebookUserName(const std::string& id,
+                                        std::function<void(const SocialResult&)> success,
+                                        std::function<void(const SocialResult&)> error) {
+  if (!social()) return;
+  social()->GraphGet(
+      "/" + id, Guarded<const SocialResult&>([=, this](const SocialResult& result) {
+        if (!ValidateResult(result)) {
+          if (error) error(result);
+          return;
+        }
+        Log(EngineLog::Level::Information,
+            variant_.namesTheUserInItsLog
+                ? fmt::format("GetFacebookUserName => Success! (name: {})", result.Value("name"))
+                : "GetFacebookUserName => Success!");
+        if (success) success(result);
+      }));
+}
+
+void OnlineAccount::GetFacebookUserPicture(const std::string& id, int width, int height,
+                                           PictureCallback successCallback,
+                                           std::function<void(const SocialResult&)> errorCallback) {
+  if (!social()) return;
+  social()->GraphGet(PicturePath(id, width, height),
+                     Guarded<const SocialResult&>([=, this](const SocialResult& result) {
+                       if (!ValidateResult(result) || !result.picture) {
+                         if (errorCallback) errorCallback(result);
+                         return;
+                       }
+                       if (successCallback) successCallback(*result.picture);
+                       Log(EngineLog::Level::Information, "GetFacebookUserPicture => Success!");
+                     }));
+}
+
+void OnlineAccount::GetFacebookUserPictureFromUrl(
+    const std::string& id, int width, int height,
+    std::function<void(const std::string& url)> successCallback,
+    std::function<void(const SocialResult&)> errorCallback) {
+  if (!social()) return;
+  social()->GraphGet(PicturePath(id, width, height) + "&redirect=false",
+                     Guarded<const SocialResult&>([=, this](const SocialResult& result) {
+                       if (!ValidateResult(result)) {
+                         if (errorCallback) errorCallback(result);
+                         return;
+                       }
+                       const std::string url = result.Value("data/url");
+                       if (variant_.logsPictureAddress) Log(EngineLog::Level::Information, url);
+                       Log(EngineLog::Level::Information, "GetFacebookUserPictureUrl => Success!");
+                       if (successCallback) successCallback(url);
+                     }));
+}
+
+// The result's values never hold a token, so the whole of them can be logged.
+bool OnlineAccount::ValidateResult(const SocialResult& result) {
+  if (result.error.empty() && !result.cancelled) return true;
+  log().Write(variant_.invalidResultLevel,
+              fmt::format("{} is invalid (Cancelled={}, Error={}, JSON={})", result.type,
+                          TrueOrFalse(result.cancelled), result.error, result.rawText));
+  return false;
+}
+
+void OnlineAccount::ShareOnFacebook(Callback successCallback, Callback errorCallback) {
+  if (!IsLoggedOnFacebook || !social()) {
+    Log(EngineLog::Level::Information, "ShareOnFacebook => Not logged on Facebook!");
+    return;
+  }
+  social()->ShareLink({contentUrl, contentTitle, contentDescription, pictureUrl},
+                      Guarded<const SocialResult&>([=, this](const SocialResult& result) {
+                        const bool valid = ValidateResult(result);
+                        const Callback& callback = valid ? successCallback : errorCallback;
+                        if (callback) callback(&result);
+                      }));
+}

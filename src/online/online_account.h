@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/widgets/text.h"
+#include "platform/backend_client.h"
+#include "platform/engine_log.h"
+#include "platform/platform.h"
+#include "platform/social_client.h"
+
+// How the two online managers' logins differ: what their log lines begin with, and how loudly they
+// report what goes wrong.
+struct AccountVariant {
+  std::string_view logPrefix;  // "FacebookAndPlayFabManager."
+  EngineLog::Level invalidResultLevel = EngineLog::Level::Information;
+  EngineLog::Level notLoggedOnLevel = EngineLog::Level::Information;
+  bool namesTheUserInItsLog = false;
+  bool logsPictureAddress = true;
+  bool saysWhenMessageIsMissing = false;
+};
+
+// The player's online identity: the social login, the backend login that follows it with the
+// social token, and the guest login by device. Both online managers are one of these; what they
+// add lives in them. Answers arrive between frames; one whose manager is gone is dropped.
+class OnlineAccount : public Component {
+ public:
+  using Callback = std::function<void(const SocialResult*)>;  // no result: already logged in
+  using PictureCallback = std::function<void(int picture)>;
+
+  static constexpr std::array<std::string_view, 3> _permissions{"public_profile", "email",
+                                                                "user_friends"};
+  static constexpr int PictureWidth = 140, PictureHeight = 140;
+  static constexpr std::string_view kTitleId = "orvik-zevor";
+
+  std::string playFabTitleId{kTitleId};
+  std::string contentUrl, contentTitle, contentDescription, pictureUrl;  // the shared link
+
+  std::string PlayFabUserId;
+  bool IsLoggedOnPlayFab = false;
+  bool IsLoggedOnFacebook = false;
+  std::string FacebookUserId;                    // also the backend's display name
+  std::string FacebookUserName;                  // empty after a logout
+  std::optional<int> FacebookUserPictureSprite;  // the number the picture is drawn from
+  int GuestLogGateONOFf = 0;
+
+  void LogOnFacebook(Callback successCallback, Callback errorCallback);
+  void SetLoggedInfo();
+  void LogOnPlayFab();
+  void PlayFabLoginSuccessCallback(const std::string& playerId);
+  void PlayFabErrorCallback(const BackendError& error);
+  void UpdatePlayFabDisplayUserName();
+  void LoginWithDeviceID(bool createAccount);
+  void LogGuestStartREstartFUnc() { LoginWithDeviceID(true); }
+  void LogOutFacebook();
+  void GetFacebookUserName(const std::string& id, std::function<void(const SocialResult&)> success,
+                           std::function<void(const SocialResult&)> error);
+  void GetFacebookUserPicture(const std::string& id, int width, int height,
+                              PictureCallback successCallback,
+                              std::function<void(const SocialResult&)> errorCallback);
+  // The address of the picture; no part of the game needs it.
+  void GetFacebookUserPictureFromUrl(const std::string& id, int width, int height,
+                                     std::function<void(const std::string& url)> successCallback,
+                                     std::function<void(const SocialResult&)> errorCallback);
+  bool ValidateResult(const SocialResult& result);
+  void ShareOnFacebook(Callback successCallback, Callback errorCallback);
+
+  // The pause before the next try of a device login that failed `failures` times in a row.
+  static double RetryPause(int failures);
+
+ protected:
+  explicit OnlineAccount(AccountVariant variant) : variant_(variant) {}
+
+  // After the social name is known, and after the backend login's picture came.
+  virtual void OnOwnName() {}
+  virtual void OnOwnPicture() {}
+
+  void StartSocialClient();
+  // Logs a line under the manager's prefix.
+  void Log(EngineLog::Level level, std::string_view line) const;
+  BackendClient* backend() const { return platform().backend; }
+  SocialClient* social() const { return platform().social; }
+  // Wraps an answer so that it is dropped once this manager is gone.
+  template <class... Args, class Function>
+  std::function<void(Args...)> Guarded(Function function) {
+    return [self = Ref<Component>(this), function = std::move(function)](Args... args) {
+      if (self) function(args...);
+    };
+  }
+
+ private:
+  StepSequence RetryDeviceLogin(double pause);
+
+  AccountVariant variant_;
+  int deviceLoginFailures_ = 0;
+};

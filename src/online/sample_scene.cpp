@@ -1,0 +1,225 @@
+#include "online/sample_scene.h"
+
+#include "core/ad_context.h"
+#include "core/keys.h"
+#include "engine/engine.h"
+#include "online/facebook_and_playfab_manager.h"
+#include "platform/audio_output.h"
+#include "platform/device_services.h"
+#include "platform/settings.h"
+
+namespace {
+
+constexpr double kLoginSettles = 2, kRowsAroundDelay = 2;  // seconds
+
+}  // namespace
+
+FacebookAndPlayFabManager& SampleScene::manager() const {
+  return FacebookAndPlayFabManager::Instance(game());
+}
+
+void SampleScene::OnStart() {
+  manager();
+  if (profilePicture) _defaultFacebookSprite = profilePicture->sprite;
+  store().Set(keys::kSoundsGateMain, 1);
+  GuestLogGateONOFf = store().Get(keys::kLogINMethGustTr);
+  if (GuestLogGateONOFf == 0 && logsInAtStart) LogInOrOut(/*mayLogOut=*/false);
+  Hide(SoundsOffButn);
+  Show(SoundsOnButn);
+}
+
+// Opening shows the board as it stands now.
+void SampleScene::OpenPanel() {
+  Show(panelDialog);
+  OnFilterChanged();
+}
+
+void SampleScene::SetFilter(float value) {
+  if (!filterSlider || !filterSlider->interactable) return;
+  if (filterSlider->value() == value) return OnFilterChanged();
+  filterSlider->SetValue(value);
+}
+
+void SampleScene::FacebookLogin() { LogInOrOut(/*mayLogOut=*/true); }
+
+void SampleScene::OpenFbLogPanelSet() {
+  Hide(ButnCoverFbDialogPanelSet);
+  Show(FbDialogPanelSet);
+}
+
+// The panel's button logs out a player who is logged in; a scene that starts only logs in.
+void SampleScene::LogInOrOut(bool mayLogOut) {
+  GuestLogGateONOFf = store().Get(keys::kLogINMethGustTr);
+  Show(ButnCoverFbDialogPanelSet);
+  FacebookAndPlayFabManager& online = manager();
+  if (online.playFabTitleId.empty()) {
+    log().Error("PlayFab Title Id is null.");
+    return;
+  }
+  if (online.IsLoggedOnFacebook) {
+    if (!mayLogOut) return LoginDone();
+    Show(PLeaseWaitObjc, ButnCoverFbDialogPanelSet);
+    online.LogOutFacebook();
+    if (profilePicture) profilePicture->sprite = _defaultFacebookSprite;
+    SetText(userName, "Your name");
+    SetText(loginButtonText, "LOGIN");
+    board.ClearLeaderboard();
+    Hide(leaderboardPanel, PLeaseWaitObjc, ButnCoverFbDialogPanelSet);
+    return;
+  }
+  const Ref<SampleScene> self = this;
+  online.LogOnFacebook(
+      [self](const SocialResult*) {
+        if (self) self->LoginDone();
+      },
+      // A login that failed or was given up leaves the panel as it was before.
+      [self](const SocialResult*) {
+        if (self) Hide(self->ButnCoverFbDialogPanelSet, self->PLeaseWaitObjc);
+      });
+}
+
+void SampleScene::LoginDone() {
+  Restart(&SampleScene::OpenToStart);
+  Run(WaitForPlayFabLoginCoroutine());
+  Run(WaitForUserNameCoroutine());
+  Run(WaitForProfilePictureCoroutine());
+}
+
+StepSequence SampleScene::OpenToStart() {
+  store().Set(keys::kFBLoggedFirstTimeGate, 1);
+  Hide(LogGOnButtonTwo);
+  Show(PLeaseWaitObjc);
+  Hide(FbDialogPanelSet);
+  co_await Seconds{kLoginSettles};
+  store().Set(keys::kLogINMethGustTr, 0);
+  GuestLogGateONOFf = 0;
+  if (LogGOnButton) {
+    Show(LogGOnButton);
+    Hide(PLeaseWaitObjc);
+  }
+  Hide(ButnCoverFbDialogPanelSet);
+}
+
+StepSequence SampleScene::WaitForPlayFabLoginCoroutine() {
+  co_await Until([&] { return manager().IsLoggedOnPlayFab; });
+  GetLeaderboard("Test", Friends(), 0);
+}
+
+StepSequence SampleScene::WaitForUserNameCoroutine() {
+  co_await Until([&] { return !manager().FacebookUserName.empty(); });
+  SetText(userName, ShortName(manager().FacebookUserName, 16));
+  SetText(loginButtonText, "LOGOUT");
+}
+
+StepSequence SampleScene::WaitForProfilePictureCoroutine() {
+  co_await Until([&] { return manager().FacebookUserPictureSprite.has_value(); });
+  if (profilePicture) {
+    const int picture = *manager().FacebookUserPictureSprite;
+    profilePicture->SetSprite(AvatarSprite(picture));
+    if (const Ref<Image> ground = profilePicture->object().parent()->Get<Image>()) {
+      ground->color = AvatarColor(picture);
+    }
+  }
+}
+
+void SampleScene::OnFrame() {
+  const bool guest = GuestLogGateONOFf == 1;
+  if (guest || LogInFBButn_InGame) {
+    SetShown(LogInFBButn_InGame, guest);
+    SetShown(ShareButn_InGame, !guest);
+  }
+  if (!manager().IsLoggedOnPlayFab) return;
+  if (StartingSetUpGate == 1) {
+    StartingSetUpGate = 0;
+    OnFilterChanged();
+  }
+  if (!RankBoxChangingGateTwo) return;
+  if (IsShown(RankBoxChangingGateTwo) && UpdateFuncGate == 1) {
+    UpdateFuncGate = 2;
+    Restart(&SampleScene::updateCoroutine);
+  } else if (!IsShown(RankBoxChangingGateTwo)) {
+    UpdateFuncGate = 1;
+  }
+}
+
+StepSequence SampleScene::updateCoroutine() {
+  co_await Seconds{kRowsAroundDelay};
+  OnFilterChangedTwo();
+}
+
+void SampleScene::GetLeaderboard(const std::string& statisticName, bool friendsOnly,
+                                 int startPosition) {
+  const int ticket = board.Begin();
+  const Ref<SampleScene> self = this;
+  manager().GetLeaderboard(
+      statisticName, friendsOnly, maxResultsCount,
+      [self, ticket](const BoardRows& rows) {
+        if (!self) return;
+        self->board.Fill(ticket, rows, self->maxResultsCount, self->manager());
+        Show(self->leaderboardPanel);
+      },
+      startPosition,
+      [self, ticket] {
+        if (self) self->board.Free(ticket);
+      });
+}
+
+void SampleScene::ShowWholeBoard() {
+  Hide(MainGateForLiveUpdate, RankBoxChangingGateTwo, RankBoxChangingGate, MyRankBoxPass);
+  Show(MedalsSetPack);
+  Hide(FakeButtonFrnds, FakeButtonGlobl, FlashesSet);
+}
+
+void SampleScene::OnFilterChanged() {
+  if (!manager().IsLoggedOnPlayFab) return;
+  if (Friends()) ShowWholeBoard();
+  board.ClearLeaderboard();
+  GetLeaderboard("Test", Friends(), 0);
+}
+
+void SampleScene::OnFilterChangedFakeBUtton() {
+  NoteAdContext(store(), AdContext::BoardFilter);
+  if (!manager().IsLoggedOnPlayFab) return;
+  if (filterSlider) filterSlider->SetValue(1);
+  ShowWholeBoard();
+  board.ClearLeaderboard();
+  GetLeaderboard("Test", false, 0);
+}
+
+void SampleScene::OnFilterChangedTwo() {
+  if (!manager().IsLoggedOnPlayFab) return;
+  board.ClearLeaderboard();
+  if (filterSlider) filterSlider->SetValue(1);
+  GetLeaderboard("Test", false, 0);
+}
+
+void SampleScene::OnScrollbarValueChanged(float shareScrolled) {
+  if (shareScrolled >= 1 && board._canLoadMoreEntries) {
+    GetLeaderboard("Test", Friends(), board._entries);
+  }
+}
+
+void SampleScene::SetSound(bool on) {
+  store().Set(keys::kSoundsGateMain, on ? 1 : 0);
+  SetShown(SoundsOnButn, on);
+  SetShown(SoundsOffButn, !on);
+  platform().audio.SetListenerVolume(on ? 1 : 0);
+}
+
+void SampleScene::privacyPlolicyWebedFunc() {
+  platform().device.OpenUrl(platform().settings.serviceUrl + std::string{kPrivacyPath});
+}
+
+void SampleScene::FacebookShare() {
+  NoteAdContext(store(), AdContext::SocialShare);
+  manager().ShareOnFacebook(nullptr, nullptr);
+}
+
+// A guest is offered the social login; a member invites friends.
+void SampleScene::FacebookInvite() {
+  if (GuestLogGateONOFf == 1) {
+    OpenFbLogPanelSet();
+  } else {
+    manager().GetFriendsPlayingThisGame();
+  }
+}

@@ -1,0 +1,207 @@
+// The tournament's panel and its end report.
+
+#include "core/keys.h"
+#include "core/number_text.h"
+#include "online/facebook_and_playfab_manager.h"
+#include "scenes/online/live_parts.h"
+#include "scenes/shell/lobby.h"
+
+namespace scenes {
+
+using namespace ui;
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kMedals{
+    "online/1st-place-medal", "online/2nd-place-medal", "online/3rd-place-medal"};
+constexpr std::array<int, 3> kRankPrizes{99'900'000, 49'950'000, 33'300'000};
+constexpr std::array<std::string_view, 3> kPlaces{"1st", "2nd", "3rd"};
+
+int RankIn(const Ref<Text>& rankText) { return ParseInt(rankText->text()).value_or(0); }
+
+void StatusRow(LiveParts& live, Parent body) {
+  live.liveBadge = Plate(body, "LiveBadge", {{-300, 560}, {220, 84}, kRed, kRound, 5, true});
+  Label(live.liveBadge, "LIVE", {.box = {180, 60}, .style = Heading(50)});
+  Animate(live.liveBadge, motion::Pulse(0.05f, 1.4f));
+  const Ref<Object> clock = Plate(body, "Clock", {{160, 560}, {440, 90}, kWell, kRound});
+  Picture(clock, "online/stopwatch", {.at = {-170, 0}, .size = 72});
+  const Ref<Text> shown = Label(clock, "", {.at = {40, 0}, .box = {320, 70}, .style = Gold(56)});
+  const Ref<Text> timer = live.timer;
+  EachFrame(clock, [shown, timer] {
+    const std::string& time = timer->text();
+    shown->SetText(time.size() == 8 && time[2] == ':' ? time : "--:--:--");
+  });
+  const Ref<Text> status = live.status;
+  ShowWhile(live.liveBadge, [status] { return status->text() == "Live"; });
+}
+
+// Offered while no tournament runs.
+void JoinSpot(LiveParts& live, Parent body, const Ref<Pellwick::DailyRewardsInterface>& clock) {
+  live.joinSpot = Group(body, "JoinSpot", {0, 380});
+  const Ref<Object> offer = Group(live.joinSpot, "Offer");
+  Label(offer, "Win the most before the clock runs out! The top three win up to 99,900,000.",
+        {.at = {0, 60}, .box = {800, 120}, .style = Body(40)});
+  const auto join = PushButton(
+      offer, "Join", {.at = {0, -70}, .size = {480, 140}, .label = "JOIN NOW", .beckons = true});
+  Game& game = body->game();
+  join->OnPress(OPERATION(Ref{&FacebookAndPlayFabManager::Instance(game)}, UpdateMinutsTest),
+                OPERATION(clock, RestartTimer), OPERATION(live.panel, OnFilterChanged));
+  const Ref<Object> waiting = Group(live.joinSpot, "PrizeWaiting");
+  Label(waiting, "The last tournament is over.", {.at = {0, 40}, .style = Body(44)});
+  Label(waiting, "Collect its prize first.", {.at = {0, -40}, .style = Caption(40)});
+  // The prize of the last tournament is paid from the same score, so it comes first.
+  const Ref<Text> status = live.status;
+  ShowWhile(offer, [&store = game.store(), status] {
+    return !store.IsSet(keys::kTournamentPrizeDue) && status->text() != "Live";
+  });
+  ShowWhile(waiting, [&store = game.store(), status] {
+    return store.IsSet(keys::kTournamentPrizeDue) && status->text() != "Live";
+  });
+}
+
+void Medals(LiveParts& live, Parent box) {
+  const Ref<SampleScene>& panel = live.panel;
+  panel->MedalsSetPack = Group(box, "Medals", {-280, 0});
+  panel->FlashesSet = Group(box, "Flashes", {-280, 0});
+  for (std::size_t i = 0; i < kMedals.size(); ++i) {
+    live.rankFlashes[i] = Glow(panel->FlashesSet, {.size = 260});
+    Hide(live.rankFlashes[i]);
+    const Ref<Object> medal = Group(panel->MedalsSetPack, std::string{kPlaces[i]});
+    live.medalSparkles[i] = Sparkles(medal, {0, 0}, {200, 200}, 4);
+    Animate(Picture(medal, kMedals[i], {.size = 150}), motion::Bob(6, 2));
+    const int place = static_cast<int>(i) + 1;
+    ShowWhile(medal, [rank = live.rankText, place] { return RankIn(rank) == place; });
+  }
+}
+
+void Standing(LiveParts& live, Parent body) {
+  const Ref<SampleScene>& panel = live.panel;
+  live.rankText = SignalText(live.root, "RankDigits", "0");
+  live.standing = Plate(body, "Standing", {{0, 380}, {880, 260}, Mix(kPanel, kBlack, 0.3f)});
+  Hide(live.standing);
+  Medals(live, live.standing);
+  const Ref<Object> pending =
+      Plate(live.standing, "NoRank", {{-280, 0}, {200, 200}, kWell, kRound});
+  Label(pending, "RANK", {.at = {0, 50}, .style = Caption(30)});
+  Label(pending, "--", {.at = {0, -16}, .box = {160, 80}, .style = Gold(64)});
+  ShowWhile(pending, [digits = live.rankText] { return RankIn(digits) == 0; });
+  panel->MyRankBoxPass = Plate(live.standing, "RankBox", {{-280, 0}, {200, 200}, kViolet, kRound});
+  Label(panel->MyRankBoxPass, "RANK", {.at = {0, 50}, .style = Caption(30)});
+  const Ref<Text> rank =
+      Label(panel->MyRankBoxPass, "", {.at = {0, -16}, .box = {160, 80}, .style = Gold(64)});
+  EachFrame(panel->MyRankBoxPass, [rank, digits = live.rankText] {
+    rank->SetText(RankIn(digits) > 0 ? "#" + digits->text() : "--");
+  });
+  Label(live.standing, "YOUR SCORE", {.at = {140, 60}, .box = {440, 50}, .style = Caption(34)});
+  live.scoreText =
+      Label(live.standing, "0", {.at = {140, -10}, .box = {440, 90}, .style = Gold(80)});
+  panel->RankBoxChangingGate = HiddenGroup(live.standing, "RankUpdating", {140, -80});
+  Spinner(panel->RankBoxChangingGate, {-150, 0}, 50);
+  Label(panel->RankBoxChangingGate, "updating your rank",
+        {.at = {30, 0}, .box = {320, 40}, .style = Caption(28)});
+  panel->RankBoxChangingGateTwo = Signal(live.standing, "RowsAroundYou");
+}
+
+void ProfileRow(LiveParts& live, Parent body) {
+  const Ref<SampleScene>& panel = live.panel;
+  const Ref<Object> row = Group(body, "Profile", {0, 170});
+  const AvatarParts avatar = Avatar(row, {-360, 0}, 120);
+  panel->profilePicture = avatar.picture;
+  panel->userName =
+      Label(row, "Guest",
+            {.at = {-110, 0}, .box = {340, 60}, .style = Heading(44), .align = Align::Left});
+  const auto logIn = PushButton(row, "LogIn", {{210, 0}, {250, 120}, "LOG IN", "", kBlue});
+  logIn->OnPress(OPERATION(panel, OpenFbLogPanelSet));
+  const auto share = PushButton(row, "Share", {{210, 0}, {250, 120}, "SHARE", "", kBlue});
+  share->OnPress(OPERATION(panel, FacebookShare));
+  panel->LogInFBButn_InGame = logIn;
+  panel->ShareButn_InGame = share;
+  RoundButton(row, "Settings", {.at = {390, 0}, .size = 112, .icon = "ui/gear", .color = kViolet})
+      ->OnPress(OPERATION(panel, OpenSettingsPanel));
+  panel->loginButtonText = SignalText(row, "LoginCaption", "LOGIN");
+}
+
+void FilterRow(LiveParts& live, Parent body) {
+  const Ref<SampleScene>& panel = live.panel;
+  panel->filterSlider = Signal(body, "Filter")->Add<Slider>();
+  panel->filterSlider->SetValue(1);
+  panel->filterSlider->OnChange(OPERATION(panel, OnFilterChanged));
+  panel->board.filterSlider = panel->filterSlider;
+  const auto friends =
+      PushButton(body, "Friends", {{-300, 40}, {260, 110}, "FRIENDS", "", kViolet});
+  const auto everyone =
+      PushButton(body, "Everyone", {{-20, 40}, {260, 110}, "EVERYONE", "", kViolet});
+  friends->OnPress(OPERATION(panel, ShowFriends));
+  everyone->OnPress(OPERATION(panel, ShowEveryone));
+  const Ref<Object> marker = Plate(body, "Chosen", {{-300, -24}, {200, 10}, kGold, kRound, 0});
+  EachFrame(marker, [marker, slider = panel->filterSlider] {
+    marker->position.x = slider->value() < 0.5f ? -300 : -20;
+  });
+  const auto refresh = PushButton(body, "Refresh", {{300, 40}, {250, 110}, "REFRESH", "", kGreen});
+  refresh->OnPress(OPERATION(panel, OnFilterChangedFakeBUtton));
+  panel->FakeButtonGlobl = refresh;
+  panel->FakeButtonFrnds = Plate(refresh, "New", {{110, 46}, {40, 40}, kRed, kRound, 3});
+  Hide(refresh);
+}
+
+}  // namespace
+
+void BuildLivePanel(LiveParts& live, const Ref<Pellwick::DailyRewardsInterface>& clock) {
+  const DialogParts dialog =
+      Dialog(live.root, "TournamentPanel",
+             {.size = {960, 1380}, .title = "LIVE TOURNAMENT", .icon = "online/trophy"});
+  dialog.body->position.y = -60;
+  live.panel = Group(live.root, "SocialPanel")->Add<SampleScene>();
+  const Ref<SampleScene>& panel = live.panel;
+  panel->panelDialog = dialog.root;
+  CloseWith(dialog, OPERATION(panel, ClosePanel));
+  StatusRow(live, dialog.body);
+  Standing(live, dialog.body);
+  JoinSpot(live, dialog.body, clock);
+  ProfileRow(live, dialog.body);
+  FilterRow(live, dialog.body);
+  const BoardParts board = BoardView(dialog.body, {0, -380}, {860, 560});
+  BindBoard(panel->board, board);
+  board.list->scrolled.Add(OPERATION(panel, OnScrollbarValueChanged));
+  panel->leaderboardPanel = board.list;
+  live.takingPart = Signal(live.root, "TakingPart");
+  live.reportEnabled = Signal(live.root, "ReportEnabled", true);
+  live.flyingCoins = FlyingCoins(live.root, "FlyingCoins", {0, 0}, kBalanceCoin);
+  SocialLoginOffer(live.root, panel);
+  PanelSettings(live.root, panel);
+  NamePrompt(live.root);
+  ShareSheet(live.root);
+}
+
+void BuildEndReport(LiveParts& live) {
+  const DialogParts dialog =
+      Dialog(live.root, "TournamentOver",
+             {.size = {900, 1180}, .title = "TIME IS UP!", .icon = "online/trophy"});
+  live.report.root = dialog.root;
+  Rays(dialog.body, {.at = {0, 330}, .size = 560});
+  for (std::size_t i = 0; i < kMedals.size(); ++i) {
+    const Ref<Object> medal = live.report.medals[i] =
+        HiddenGroup(dialog.body, std::string{kPlaces[i]});
+    Animate(Picture(medal, kMedals[i], {.at = {0, 330}, .size = 230}), motion::Bob(8, 2));
+    Label(medal, "+" + AmountText(kRankPrizes[i]) + " for " + std::string{kPlaces[i]} + " place",
+          {.at = {0, -250}, .box = {760, 56}, .style = Gold(44)});
+    Confetti(medal, 20);
+  }
+  const auto row = [&](float y, std::string_view what) {
+    Label(dialog.body, what,
+          {.at = {-200, y}, .box = {340, 60}, .style = Caption(38), .align = Align::Left});
+    return Label(dialog.body, "",
+                 {.at = {170, y}, .box = {400, 80}, .style = Gold(64), .align = Align::Right});
+  };
+  live.report.rank = row(130, "YOUR RANK");
+  live.report.score = row(20, "YOUR SCORE");
+  live.report.bonus = row(-90, "SCORE PRIZE");
+  Label(dialog.body, "Every 100 points of score pay 2 coins.",
+        {.at = {0, -170}, .box = {760, 50}, .style = Caption(32)});
+  PushButton(dialog.body, "Collect",
+             {.at = {0, -400}, .size = {500, 150}, .label = "COLLECT", .beckons = true})
+      ->OnPress(OPERATION(Ref{&FacebookAndPlayFabManager::Instance(live.root->game())},
+                          EndingTOurnmntGAteFInal));
+}
+
+}  // namespace scenes

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "online/leaderboard_entry.h"
+#include "online/name_dialog.h"
+#include "online/native_share_script.h"
+#include "online/sample_scene.h"
+#include "scenes/kit/kit.h"
+
+// The pieces that the online screens share.
+namespace scenes {
+
+// A player's picture: a coloured disc with an animal drawn from the picture's number.
+struct AvatarParts {
+  Ref<Object> root;
+  Ref<Image> ground, picture;
+};
+AvatarParts Avatar(ui::Parent parent, Vec2 at, float size);
+
+// A scrolling list of board rows, with a spinner over it while a page is on its way.
+struct BoardParts {
+  Ref<ScrollView> list;
+  Ref<Object> waiting;
+  ObjectTemplate row;
+  float rowHeight = 0;
+};
+BoardParts BoardView(ui::Parent parent, Vec2 at, Vec2 size);
+void BindBoard(BoardList& board, const BoardParts& parts);
+
+// The dialog of the social login, shown while the social client waits for a name.
+Ref<NameDialog> NamePrompt(ui::Parent root);
+// The sheet that a desktop shows in place of the system's: the text, copied.
+Ref<NativeShareScript> ShareSheet(ui::Parent root);
+// The offer of the social login that leads to the name dialog.
+void SocialLoginOffer(ui::Parent root, const Ref<SampleScene>& panel);
+// The panel's settings: the sound switch and the privacy page.
+void PanelSettings(ui::Parent root, const Ref<SampleScene>& panel);
+
+}  // namespace scenes
