@@ -1,0 +1,86 @@
+#include "core/keys.h"
+#include "core/ledger.h"
+#include "scenes/machine/machine_scene.h"
+#include "slot/reels/reel_rig.h"
+#include "support/test_game.h"
+
+namespace {
+
+using namespace QX;
+
+constexpr double kStart = 1'000'000;
+
+// A machine whose three bonus symbols open the animal free spins.
+class AnimalBonusTest : public TestGame {
+ protected:
+  void Enter(const std::string& machine) {
+    store.Set(keys::kCoins, kStart);
+    scenes::AddMachines(catalog);
+    Launch(catalog.builders.at(machine));
+    Wait(1.5);
+    scene = game->Instance<SceneSlotGame>();
+    slot = scene->Slot;
+    rig = game->scenes().Find<ReelRig>();
+  }
+  void Trigger() {
+    rig->ForceBonus();
+    scene->OnButtonSpin();
+    ASSERT_TRUE(WaitUntil([&] { return IsShown(scene->animal.BonusResultPanelANimal); }, 30));
+  }
+
+  Ref<SceneSlotGame> scene;
+  Ref<SlotGame> slot;
+  Ref<ReelRig> rig;
+};
+
+TEST_F(AnimalBonusTest, TwelveCountedGamesAtNoBetStopAtTheResultAndRestoreTheBet) {
+  Enter("15");
+  const double bet = slot->TotalBet;
+  Trigger();
+  const double before = store.Get(keys::kCoins);
+  scene->FreeBonusSPinSTartFUnc();
+  EXPECT_EQ(slot->TotalBet, 0);
+  scene->OnButtonBet();  // the stake stays put while the games play
+  EXPECT_EQ(slot->TotalBet, 0);
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(scene->BonusResultPanelFInal); }, 900));
+  const int spins = game->Shared<Ledger>().spins();
+  Wait(20);
+  EXPECT_EQ(game->Shared<Ledger>().spins(), spins);  // nothing plays on behind the result
+  EXPECT_EQ(scene->animal.ANimalBonusFreeSpinCount, 0);
+  EXPECT_DOUBLE_EQ(scene->animal.COllectBonusTimeWins, store.Get(keys::kCoins) - before);
+  scene->FreeBonusSPinENDFUnc();
+  EXPECT_EQ(slot->TotalBet, bet);
+  EXPECT_EQ(store.Get(keys::kAnimalBonusGate), 0);
+  EXPECT_EQ(store.Get(keys::kBonusGameNowLive), 0);
+  EXPECT_FALSE(scene->Busy());
+  EXPECT_EQ(game->Shared<Ledger>().finished(Played::Animal), 1);
+}
+
+// Bonus symbols in the middle of the animal games wait for their end, and then open the bonus.
+TEST_F(AnimalBonusTest, ATriggerDuringTheGamesWaitsForTheirEnd) {
+  Enter("18");
+  Trigger();
+  scene->FreeBonusSPinSTartFUnc();
+  rig->ForceBonus();
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(scene->BonusResultPanelFInal); }, 900));
+  EXPECT_FALSE(IsShown(scene->InBonusGameGate));
+  scene->FreeBonusSPinENDFUnc();
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(scene->animal.BonusResultPanelANimal); }, 30));
+  scene->FreeBonusSPinSTartFUnc();
+  EXPECT_TRUE(scene->animal.running());
+}
+
+TEST(ClassicBonusLabels, EachDrawShowsItsPrize) {
+  using Prize = ClassicBonus::Prize;
+  for (const auto& [draw, kind, coins] :
+       {std::tuple{1, Prize::Coins, 35'000}, std::tuple{2, Prize::Coins, 45'000},
+        std::tuple{9, Prize::Coins, 200'000}, std::tuple{14, Prize::Coins, 10'000},
+        std::tuple{16, Prize::Previous, 0}, std::tuple{20, Prize::Minor, 0},
+        std::tuple{22, Prize::Coins, 52'000}, std::tuple{23, Prize::Major, 0}}) {
+    const ClassicBonus::LabelPrize prize = ClassicBonus::PrizeOf(draw);
+    EXPECT_EQ(prize.kind, kind) << draw;
+    EXPECT_EQ(prize.coins, coins) << draw;
+  }
+}
+
+}  // namespace
