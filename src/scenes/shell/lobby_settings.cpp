@@ -1,3 +1,4 @@
+#include "core/keys.h"
 #include "scenes/online/online_scenes.h"
 #include "scenes/shell/lobby.h"
 
@@ -38,24 +39,50 @@ void Version(const Ref<MenuButtons>& hub, Parent root) {
   CloseWith(version, OPERATION(hub, CloseVersionUpdatepanel));
 }
 
+// The social page: inviting friends, for a player logged in with an account. The online panel
+// puts its login control in the group "SocialLogin".
+void Friends(const Ref<MenuButtons>& hub, Parent root) {
+  const DialogParts friends = Dialog(root, "Friends", {.size = {880, 640}, .title = "FRIENDS"});
+  hub->FaceBookPanel = friends.root;
+  Animate(Picture(friends.body, "ui/party-popper", {.at = {0, 130}, .size = 180}),
+          motion::Sway(6, 2));
+  const Ref<Text> note =
+      Label(friends.body, "", {.at = {0, -40}, .box = {760, 150}, .style = Body()});
+  const auto invite =
+      PushButton(friends.body, "Invite", {{0, -200}, {560, 130}, "INVITE FRIENDS", "", kGreen});
+  invite->OnPress(OPERATION(hub, GetFriendsPlayingThisGame));
+  Group(friends.body, "SocialLogin", {0, -200});
+  Game& game = root->game();
+  ShowWhile(invite, [&game, note] {
+    const bool guest = game.store().Get(keys::kLogINMethGustTr) != 0;
+    note->SetText(guest ? "Playing as a guest. Log in with an account to invite your friends."
+                        : "Bring your friends to the tables!");
+    return !guest;
+  });
+  CloseWith(friends, OPERATION(hub, FaceBookPanelClose));
+}
+
 }  // namespace
 
 void BuildSettingsPanels(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const DialogParts settings =
-      Dialog(lobby.root, "Settings", {.size = {820, 880}, .title = "SETTINGS", .icon = "ui/gear"});
-  hub->SettingsDialogPanelSet = settings.root;
-  Label(settings.body, "LOBBY MUSIC", {.at = {-130, 250}, .box = {360, 0}, .style = Heading(56)});
-  hub->toggle = Switch(settings.body, "Music", {.at = {200, 250}, .on = true});
-  const auto profile = AddProfilePanel(settings.root);
-  PushButton(settings.body, "Profile", {{0, 80}, {620, 130}, "PROFILE & BOARDS", "", kBlue})
-      ->OnPress(OPERATION(profile, OpenProfile));
+      Dialog(lobby.root, "Settings", {.size = {820, 980}, .title = "SETTINGS", .icon = "ui/gear"});
+  hub->SettingsDialogPanelSet = hub->settingsAsstSet = settings.root;
+  Label(settings.body, "LOBBY MUSIC", {.at = {-130, 290}, .box = {360, 0}, .style = Heading(56)});
+  hub->toggle = Switch(settings.body, "Music", {.at = {200, 290}, .on = true});
   hub->toggle->OnChange(OPERATION(hub, MyListener));
-  PushButton(settings.body, "Credits", {{0, -80}, {620, 130}, "CREDITS", "", kViolet})
+  const auto profile = AddProfilePanel(settings.root);
+  PushButton(settings.body, "Profile", {{0, 140}, {620, 130}, "PROFILE & BOARDS", "", kBlue})
+      ->OnPress(OPERATION(profile, OpenProfile));
+  PushButton(settings.body, "Credits", {{0, 0}, {620, 130}, "CREDITS", "", kViolet})
       ->OnPress(OPERATION(hub, openCreditsFunc));
-  PushButton(settings.body, "Privacy", {{0, -240}, {620, 130}, "PRIVACY", "", kViolet})
+  PushButton(settings.body, "Privacy", {{0, -140}, {620, 130}, "PRIVACY", "", kViolet})
       ->OnPress(OPERATION(hub, privacyPlolicyFunc));
+  PushButton(settings.body, "Friends", {{0, -280}, {620, 130}, "FRIENDS", "", kBlue})
+      ->OnPress(OPERATION(hub, FaceBookPanelFromSettings));
   CloseWith(settings, OPERATION(hub, CloseSettingsPanel));
+  Friends(hub, lobby.root);
   Credits(hub, settings.root);
   Privacy(hub, settings.root);
   Version(hub, lobby.root);

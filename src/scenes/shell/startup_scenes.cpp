@@ -73,6 +73,7 @@ void Login(Parent root) {
   PushButton(root, "Guest",
              {.at = {0, -420}, .size = {720, 180}, .label = "PLAY AS GUEST", .beckons = true})
       ->OnPress(OPERATION(login, GuestLoginFun));
+  EXPOSE(login, TestPageLoadingFunc);
   const auto proceed =
       PushButton(root, "Continue",
                  {.at = {0, -640}, .size = {720, 150}, .label = "CONTINUE", .beckons = true});

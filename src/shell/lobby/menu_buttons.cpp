@@ -7,6 +7,7 @@
 #include "core/startup_writes.h"
 #include "engine/widgets/audio_source.h"
 #include "platform/device_services.h"
+#include "platform/social_client.h"
 #include "shell/system/web.h"
 
 namespace {
@@ -96,6 +97,14 @@ void MenuButtons::MyListener() {
 void MenuButtons::OpenSettingsPanel() {
   NoteAdContext(store(), AdContext::SettingsOpened);
   Show(SettingsDialogPanelSet);
+}
+
+void MenuButtons::GetFriendsPlayingThisGame() {
+  if (store().Get(keys::kLogINMethGustTr) != 0 || !platform().social) return;
+  platform().social->SendAppRequest("Come play this great game!",
+                                    [log = &log()](const SocialResult& result) {
+                                      log->Info(result.rawText + "RESELTOOOOOOOOOOOOPPSS");
+                                    });
 }
 
 void MenuButtons::OpenCoinsPanel() {

@@ -20,6 +20,7 @@ class MenuButtons : public Component {
   Ref<Toggle> toggle;
   Ref<Text> checkLabel;
   Ref<Object> SettingsDialogPanelSet, CreditsPack, CoinsPane, PrivacyPanelPass, VersionUpdatePanel;
+  Ref<Object> settingsAsstSet, FaceBookPanel;  // the settings page, and the social one
 
   void GoToGameMchnOne() { Enter(0); }
   void GoToGameMchnTwo() { Enter(1); }
@@ -86,6 +87,16 @@ class MenuButtons : public Component {
   void MyListener();
   void OpenSettingsPanel();
   void CloseSettingsPanel() { Hide(SettingsDialogPanelSet); }
+  void StartaSettings() { Show(settingsAsstSet); }
+  void CloseSettings() { Hide(settingsAsstSet); }
+  void FaceBookPanelOpen() { Show(FaceBookPanel); }
+  void FaceBookPanelClose() { Hide(FaceBookPanel); }
+  void FaceBookPanelFromSettings() {
+    Hide(settingsAsstSet);
+    Show(FaceBookPanel);
+  }
+  // Asks the social network to invite friends; a guest has none to ask.
+  void GetFriendsPlayingThisGame();
   void openCreditsFunc() { Show(CreditsPack); }
   void CloseCreditsFunc() { Hide(CreditsPack); }
   void OpenCoinsPanel();

@@ -53,7 +53,9 @@ StepSequence PreLoadStarting::Proceed() {
 
 void StartingGame::OnStart() {
   Run(GetText());
-  startup::FirstRunWithoutPreloader(game());
+  if (startup::FirstRunWithoutPreloader(game())) {
+    FbLogbuttonLockFirstime = store().Get(keys::kFBLOGbuttonFirstTimeLOck);
+  }
   startup::Login(store());
 }
 
@@ -77,6 +79,10 @@ StepSequence StartingGame::OpenToStart() {
   co_await Seconds{2};
   store().Set(keys::kLogINMethGustTr, 1);
   ChangeScene("MainMenu");
+}
+
+void StartingGame::TestPageLoadingFunc() {
+  if (FbLogbuttonLockFirstime == 1) Show(PLeaseWaitObjc);
 }
 
 void StartingGame::GotoMainMenu() {

@@ -42,6 +42,8 @@ class StartingGame : public Component {
 
   void GuestLoginFun();
   void GotoMainMenu();
+  // With the social login button: the wait indicator, once the first-run lock is on.
+  void TestPageLoadingFunc();
   void ChangeScene(const std::string& sceneName);
 
  protected:
@@ -50,5 +52,7 @@ class StartingGame : public Component {
 
  private:
   StepSequence OpenToStart();
+
+  int FbLogbuttonLockFirstime = 0;
   StepSequence GetText();
 };
