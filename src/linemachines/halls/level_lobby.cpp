@@ -21,8 +21,8 @@ constexpr float kPageButtonWidth = 130;
 double StoredSeconds(const std::string& text) {
   const auto date = ParseBinaryDate(text);
   if (!date) return 0;
-  const auto zero = ParseBinaryDate("0");
-  return std::chrono::duration<double>(*date - *zero).count();
+  constexpr std::chrono::local_days kZeroDate{std::chrono::year{1} / 1 / 1};
+  return std::chrono::duration<double>(*date - kZeroDate).count();
 }
 
 }  // namespace
