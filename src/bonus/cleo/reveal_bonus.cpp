@@ -59,6 +59,7 @@ void RevealBonus::FollowOffer() {
 void RevealBonus::COntinueToCleoGameFUnc() {
   if (on() || result_) return;
   Sound(Clip::MagicTrigger);
+  QXAudioManager::SoundPlayMainLoperEnd(game());  // the panel plays the bonus's own music
   store().Set(keys::kCleoBonusGameON, 1);
   const auto& set = cleo_.AssetsPassingSet;
   Show(set[kPanel], set[kPlayHint]);
@@ -235,6 +236,7 @@ void RevealBonus::ResultPageCLosePublicFunc() {
   Sound(Clip::Pop);
   const auto& set = cleo_.AssetsPassingSet;
   Hide(set[kResultWindow], set[kPanel]);
+  QXAudioManager::SoundPlayMainLoper(game());
   store().Set(keys::kCleoBonusGameON, 0);
   store().Set(keys::kCleoBonusGameCount, kPlays);
   CleoBonusCount = kPlays;

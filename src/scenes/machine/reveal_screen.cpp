@@ -38,6 +38,7 @@ void AddPanel(const MachineScene& scene, QX::CleoGame& cleo) {
   const Ref<Object> panel = set[kPanel] = ui::Plate(
       scene.layers.bonusScreens, "Reveal", {kPanelAt, kPanelSize, ui::kPanel, 44, 6, true});
   ui::Halo(panel, {0, 0}, kPanelSize);
+  ui::Music(panel, "music/bonus-reveal");
   cleo.TextSetPass[QX::reveal_text::kTitle] =
       ui::Label(panel, "", {{0, 214}, {900, 0}, ui::Title(52)});
   for (int row = 0; row < RevealBonus::kRows; ++row) {

@@ -46,8 +46,10 @@ void AnimalBonus::OnSpinEnd(double win) {
   Show(scene.BonusResultPanelFInal);
 }
 
+// The result panel also shows early when a machine bonus runs beside the games; its button then
+// ends them there.
 void AnimalBonus::FreeBonusSPinENDFUnc() {
-  if (!running_ || ANimalBonusFreeSpinCount > 0) return;
+  if (!running_ || !IsShown(scene.BonusResultPanelFInal)) return;
   running_ = false;
   Hide(scene.WInCommenPackAnimSet[win_anim::kBanner], scene.WildbonusIcoSet[bonus_icon::kCurtain],
        scene.BonusResultPanelFInal, Strip, scene.SpecialDownBarObj);
