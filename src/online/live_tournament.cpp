@@ -161,6 +161,9 @@ void LiveTournament::UpdateMinutsTest() {
   Show(FinalENdingGAteLIve);
   Hide(FLyingCoinsCOllectAnim);
   store().Set(keys::kLiveScoreLoopUpdate, 0);
+  // The prize reads the rank text: one left from the last tournament would pay again.
+  manager_._entriesONE = 0;
+  SetText(manager_.TournmntTimerTextPositionMy, "0");
   manager_.UpdateStatTwo("Score", 0);
 }
 

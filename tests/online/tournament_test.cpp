@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "online_table.h"
+
+namespace {
+
+class Tournament : public testing::Test {
+ protected:
+  SteppedClock clock;
+  services::Service service{clock, {}};
+  OnlineTable table{service, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
+};
+
+TEST_F(Tournament, EachWinCountsOnceAndOnlyWhileLive) {
+  table.Spin(100);
+  EXPECT_EQ(table.Score(), 0) << "not joined";
+  table.Join();
+  table.Spin(100);
+  table.Spin(0);
+  table.Step(5);  // the win stays on show
+  table.Spin(250);
+  EXPECT_EQ(table.Score(), 350);
+
+  table.spinWin->SetText("1,250");  // not a plain number
+  Show(table.scoreGate);
+  table.Step(0.5);
+  EXPECT_EQ(table.Score(), 350);
+
+  // In a bonus game the spin counts what the bonus game won.
+  table.store.Set(keys::kMagicBonusGameOn, 1);
+  table.store.Set(keys::kBonusWinForLive, 700);
+  table.Spin(5);
+  table.store.Set(keys::kMagicBonusGameOn, 0);
+  EXPECT_EQ(table.Score(), 1'050);
+
+  table.store.Set(keys::kBonusWinForLive, 40);
+  Show(table.bonusMarker);
+  table.Step(2);
+  EXPECT_EQ(table.Score(), 1'090);
+  EXPECT_FALSE(table.bonusMarker->shown());
+
+  table.manager().UPdateScoreLiveMain = std::numeric_limits<int>::max() - 10;
+  table.Spin(100);
+  EXPECT_EQ(table.Score(), std::numeric_limits<int>::max());
+}
+
+TEST_F(Tournament, TheEndComesOnceAndItsPrizeIsPaidOnce) {
+  table.Join();
+  table.Spin(12'345);
+  table.Step(3);
+  EXPECT_EQ(table.Rank(), "1");  // alone on the service
+  table.EndPeriod();
+  table.Step(3);
+  table.Spin(500);
+  EXPECT_EQ(table.Score(), 12'345) << "after the end";
+
+  table.manager().UpdateMinutsTest();  // before the prize
+  EXPECT_EQ(table.Score(), 12'345);
+  const double before = table.store.Get(keys::kCoins);
+  table.Collect();
+  table.Collect();
+  EXPECT_EQ(table.store.Get(keys::kCoins), before + 246 + 99'900'000);
+  EXPECT_TRUE(table.refreshGate->shown());
+
+  table.Join();
+  EXPECT_EQ(table.Score(), 0);
+  EXPECT_EQ(table.Rank(), "0") << "the last tournament's rank pays nothing now";
+}
+
+TEST_F(Tournament, AnUnreadableRankAnswerLeavesTheRank) {
+  FacebookAndPlayFabManager& manager = table.manager();
+  manager.OnCloudHelloWorld("41");
+  EXPECT_EQ(table.Rank(), "42");
+  for (const char* answer : {"", "first", "-3", "2147483647"}) {
+    manager.OnCloudHelloWorld(answer);
+    EXPECT_EQ(table.Rank(), "42") << answer;
+  }
+}
+
+TEST(ScoreText, AbbreviatesTruly) {
+  const std::pair<long long, const char*> kCases[] = {
+      {0, "0"},
+      {1'000'000, "1,000,000"},
+      {1'000'001, "1.00M"},
+      {5'000'000, "5.00M"},
+      {123'456'789, "123.46M"},
+      {999'999'999, "1000.00M"},
+      {1'000'000'000, "1.00B"},
+      {12'000'000'000, "12.00B"},
+  };
+  for (const auto& [value, text] : kCases) EXPECT_EQ(ScoreText(value), text) << value;
+}
+
+}  // namespace
