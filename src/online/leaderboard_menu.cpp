@@ -1,5 +1,6 @@
 #include "online/leaderboard_menu.h"
 
+#include "core/keys.h"
 #include "core/number_text.h"
 #include "engine/engine.h"
 #include "online/facebook_and_playfab_manager_two.h"
@@ -62,6 +63,11 @@ FacebookAndPlayFabManagerTwo& MainMenu::manager() const {
 
 void MainMenu::OnStart() {
   if (_profileImage) _noProfileSprite = _profileImage->sprite;
+  // A player who chose the social login finds it open; the second manager follows it.
+  if (!manager().IsLoggedOnFacebook && store().Get(keys::kLogINMethGustTr) == 0 &&
+      platform().social && platform().social->IsLoggedIn()) {
+    LoginWithFacebook();
+  }
   if (!manager().IsLoggedOnFacebook) return;
   SetText(_nameText, manager().FacebookUserName);
   ShowPicture();

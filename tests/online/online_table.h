@@ -26,9 +26,7 @@ class OnlineTable {
   void Collect() { manager().EndingTOurnmntGAteFInal(); }
   std::string Rank() const { return rankText->text(); }
   int Score() const { return store.Get(keys::kLiveScoreLoopUpdate); }
-  FacebookAndPlayFabManager& manager() const {
-    return FacebookAndPlayFabManager::Instance(*game);
-  }
+  FacebookAndPlayFabManager& manager() const { return FacebookAndPlayFabManager::Instance(*game); }
 
   Settings settings{.serviceUrl = "http://service"};
   PreferenceStore store;

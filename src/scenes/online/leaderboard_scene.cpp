@@ -19,13 +19,16 @@ void BuildLeaderboard(const Ref<Object>& root) {
   const Ref<Object> bar = TopBar(root);
   const auto menu = Group(root, "Boards")->Add<LeaderboardMenu>();
   BarButton(bar, "Back", kTopLeftSlot, "ui/left")->OnPress(OPERATION(menu, Back));
-  Label(bar, "LEADERBOARD", {.at = {0, -4}, .box = {620, 90}, .style = Title(76)});
+  Label(root, "LEADERBOARD", {.at = {0, 890}, .box = {620, 90}, .style = Title(72)});
   BarButton(bar, "Share", kTopRightSlot, "online/outbox-tray")->OnPress(OPERATION(menu, Share));
 
   Picture(root, "online/trophy", {.at = {-330, 700}, .size = 170});
   Label(root, "COINS WON, ALL TIME", {.at = {90, 730}, .box = {620, 70}, .style = Gold(54)});
-  Label(root, "", {.at = {90, 660}, .box = {620, 56}, .style = Caption(40)})->object().tag =
-      "RankM";
+  Label(root, "YOUR RANK",
+        {.at = {-40, 660}, .box = {300, 56}, .style = Caption(40), .align = Align::Right});
+  Label(root, "--", {.at = {200, 660}, .box = {160, 60}, .style = Gold(52), .align = Align::Left})
+      ->object()
+      .tag = "RankM";
   PushButton(root, "MyRank", {{330, 560}, {300, 110}, "MY RANK", "", kViolet})
       ->OnPress(OPERATION(menu, GetRankFUnc));
 

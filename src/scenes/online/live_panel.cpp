@@ -113,7 +113,9 @@ void ProfileRow(LiveParts& live, Parent body) {
   const auto logIn = PushButton(row, "LogIn", {{210, 0}, {250, 120}, "LOG IN", "", kBlue});
   logIn->OnPress(OPERATION(panel, OpenFbLogPanelSet));
   const auto share = PushButton(row, "Share", {{210, 0}, {250, 120}, "SHARE", "", kBlue});
-  share->OnPress(OPERATION(panel, FacebookShare));
+  // Our network has no feed: what is shared is the link, on the device's sheet.
+  const auto sheet = ShareSheet(live.root, live.panel->panelDialog);
+  share->OnPress(OPERATION(panel, FacebookShare), OPERATION(sheet, ShareText));
   panel->LogInFBButn_InGame = logIn;
   panel->ShareButn_InGame = share;
   RoundButton(row, "Settings", {.at = {390, 0}, .size = 112, .icon = "ui/gear", .color = kViolet})
@@ -167,10 +169,9 @@ void BuildLivePanel(LiveParts& live, const Ref<Pellwick::DailyRewardsInterface>&
   live.takingPart = Signal(live.root, "TakingPart");
   live.reportEnabled = Signal(live.root, "ReportEnabled", true);
   live.flyingCoins = FlyingCoins(live.root, "FlyingCoins", {0, 0}, kBalanceCoin);
-  SocialLoginOffer(live.root, panel);
-  PanelSettings(live.root, panel);
+  SocialLoginOffer(live.root, panel, dialog.root);
+  PanelSettings(live.root, panel, dialog.root);
   NamePrompt(live.root);
-  ShareSheet(live.root);
 }
 
 void BuildEndReport(LiveParts& live) {

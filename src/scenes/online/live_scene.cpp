@@ -4,6 +4,7 @@
 #include "core/keys.h"
 #include "core/player/user_data.h"
 #include "online/facebook_and_playfab_manager.h"
+#include "platform/settings.h"
 #include "scenes/machine/machine_scene.h"
 #include "scenes/online/live_parts.h"
 #include "shell/rewards/tournament_clock.h"
@@ -83,6 +84,10 @@ void BindToMachine(const LiveParts& live) {
 
 void BindToManager(const LiveParts& live) {
   FacebookAndPlayFabManager& manager = FacebookAndPlayFabManager::Instance(live.root->game());
+  manager.contentUrl = NativeShareScript::kStorePage;
+  manager.contentTitle = NativeShareScript::kSubject;
+  manager.contentDescription = "Join the live tournament and challenge your friends!";
+  manager.pictureUrl = live.root->game().platform().settings.serviceUrl + "/pictures/1";
   LiveTournament& tournament = manager.tournament;
   tournament.LiveONTournementTextGate = live.status;
   tournament.PassingTimerText = live.timer;

@@ -103,9 +103,10 @@ Ref<NameDialog> NamePrompt(Parent root) {
   return prompt;
 }
 
-Ref<NativeShareScript> ShareSheet(Parent root) {
+Ref<NativeShareScript> ShareSheet(Parent root, const Ref<Object>& host) {
   const DialogParts dialog = Dialog(
       root, "ShareSheet", {.size = {900, 1000}, .title = "SHARE", .icon = "online/outbox-tray"});
+  dialog.popup->stacksOn = host;
   const auto script = Group(root, "NativeShare")->Add<NativeShareScript>();
   script->sharePanel = dialog.root;
   Label(dialog.body, std::string{NativeShareScript::kChooserTitle},
@@ -121,10 +122,11 @@ Ref<NativeShareScript> ShareSheet(Parent root) {
   return script;
 }
 
-void SocialLoginOffer(Parent root, const Ref<SampleScene>& panel) {
+void SocialLoginOffer(Parent root, const Ref<SampleScene>& panel, const Ref<Object>& host) {
   const DialogParts dialog = Dialog(
       root, "SocialLogin",
       {.size = {900, 800}, .title = "PLAY WITH A NAME", .icon = "online/busts-in-silhouette"});
+  dialog.popup->stacksOn = host;
   panel->FbDialogPanelSet = dialog.root;
   Label(dialog.body,
         "Take a name and a picture of your own, climb the boards and see how your friends do. Your "
@@ -139,9 +141,10 @@ void SocialLoginOffer(Parent root, const Ref<SampleScene>& panel) {
   CloseWith(dialog, OPERATION(panel, CloseFbLogPanelSet));
 }
 
-void PanelSettings(Parent root, const Ref<SampleScene>& panel) {
+void PanelSettings(Parent root, const Ref<SampleScene>& panel, const Ref<Object>& host) {
   const DialogParts dialog =
       Dialog(root, "PanelSettings", {.size = {820, 640}, .title = "SETTINGS", .icon = "ui/gear"});
+  dialog.popup->stacksOn = host;
   panel->SettingsDialogPanelSet = dialog.root;
   Label(dialog.body, "SOUND", {.at = {-150, 120}, .box = {360, 0}, .style = Heading(56)});
   const auto on = PushButton(dialog.body, "SoundOn", {{190, 120}, {260, 120}, "ON", "", kGreen});

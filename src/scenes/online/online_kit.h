@@ -29,10 +29,12 @@ void BindBoard(BoardList& board, const BoardParts& parts);
 // The dialog of the social login, shown while the social client waits for a name.
 Ref<NameDialog> NamePrompt(ui::Parent root);
 // The sheet that a desktop shows in place of the system's: the text, copied.
-Ref<NativeShareScript> ShareSheet(ui::Parent root);
+// `host`: the pop-up that these open from, if they stack on one.
+Ref<NativeShareScript> ShareSheet(ui::Parent root, const Ref<Object>& host = nullptr);
 // The offer of the social login that leads to the name dialog.
-void SocialLoginOffer(ui::Parent root, const Ref<SampleScene>& panel);
+void SocialLoginOffer(ui::Parent root, const Ref<SampleScene>& panel,
+                      const Ref<Object>& host = nullptr);
 // The panel's settings: the sound switch and the privacy page.
-void PanelSettings(ui::Parent root, const Ref<SampleScene>& panel);
+void PanelSettings(ui::Parent root, const Ref<SampleScene>& panel, const Ref<Object>& host);
 
 }  // namespace scenes
