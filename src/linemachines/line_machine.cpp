@@ -24,12 +24,20 @@ bool KeepsColour(Function function) {
 }  // namespace
 
 void LineMachine::OnWake() {
-  const Ref<Object> player = game().scenes().FindByTag("Player");
-  if (player) userData = player->Get<UserData>();
+  FindPlayer();
   lineCount = static_cast<int>(linesInfo.lineInfo.size());
 }
 
+// The player object tagged "Player"; one that an older scene left is replaced as this one wakes.
+void LineMachine::FindPlayer() {
+  if (userData) return;
+  userData = game().Instance<UserData>();
+  const Ref<Object> player = game().scenes().FindByTag("Player");
+  if (!userData && player) userData = player->Get<UserData>();
+}
+
 void LineMachine::OnFrame() {
+  FindPlayer();
   HandleInput();
   WinEffects();
   if (freeSeries_ && scattersLeft == 0 && !SpinRuns()) {

@@ -89,6 +89,7 @@ class LineMachine : public Component {
   int BetSpeed() const { return std::max(currentBet, 1); }
 
  private:
+  void FindPlayer();
   void HandleInput();
   void Click(Vec2 point);
   void Press(ButtonInfo::FunctionType function);

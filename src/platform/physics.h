@@ -25,6 +25,8 @@ class PhysicsWorld {
   virtual void Remove(Body body) = 0;
   // A disabled body neither moves nor stops others.
   virtual void SetEnabled(Body body, bool enabled) = 0;
+  // A held body that moves stands fast where it is, and costs nothing, until it is let go.
+  virtual void SetHeld(Body body, bool held) = 0;
   // Puts a body somewhere at rest.
   virtual void Place(Body body, Vec2 position) = 0;
   virtual Vec2 Position(Body body) const = 0;

@@ -31,7 +31,7 @@ void BodyWorld::OnFrame() {
   }
   std::erase_if(bodies_, [](const Ref<Body>& body) { return !body; });
   for (const Ref<Body>& body : bodies_) {
-    if (body->moves_ && body->object().live()) {
+    if (body->moves_ && !body->held_ && body->object().live()) {
       body->object().position = world_->Position(body->body_);
     }
   }
@@ -42,6 +42,12 @@ Vec2 Body::velocity() const { return world_ ? world_->world().Velocity(body_) : 
 void Body::Place(Vec2 position) {
   object().position = position;
   if (world_) world_->world().Place(body_, position);
+}
+
+void Body::SetHeld(bool held) {
+  if (!moves_ || held == held_) return;
+  held_ = held;
+  if (world_) world_->world().SetHeld(body_, held);
 }
 
 void Body::OnWake() {

@@ -46,6 +46,9 @@ class Body : public Component {
   Vec2 velocity() const;
   // Puts it somewhere at rest.
   void Place(Vec2 position);
+  // A held body stands fast where it is until it is let go; only a moving one can be held.
+  void SetHeld(bool held);
+  bool held() const { return held_; }
 
  protected:
   void OnWake() override;
@@ -61,4 +64,5 @@ class Body : public Component {
   float bounce_;
   Ref<BodyWorld> world_;
   PhysicsWorld::Body body_ = 0;
+  bool held_ = false;
 };

@@ -16,7 +16,11 @@ Vec2 ToUnits(const b2Vec2& metres) { return Vec2{metres.x, metres.y} * kUnitsPer
 
 class BoxWorld : public PhysicsWorld {
  public:
-  explicit BoxWorld(Vec2 gravity) : world_(ToMetres(gravity)) {}
+  // Bodies are boxes that move less than their size in a step, so they need no sweeping between
+  // steps, which would cost more than the whole of the rest.
+  explicit BoxWorld(Vec2 gravity) : world_(ToMetres(gravity)) {
+    world_.SetContinuousPhysics(false);
+  }
 
   Body Add(const Box& box) override {
     b2BodyDef definition;
@@ -45,6 +49,13 @@ class BoxWorld : public PhysicsWorld {
 
   void SetEnabled(Body body, bool enabled) override {
     if (b2Body* found = Find(body)) found->SetEnabled(enabled);
+  }
+
+  void SetHeld(Body body, bool held) override {
+    b2Body* found = Find(body);
+    if (!found) return;
+    found->SetType(held ? b2_staticBody : b2_dynamicBody);
+    if (!held) found->SetAwake(true);
   }
 
   void Place(Body body, Vec2 position) override {

@@ -47,6 +47,7 @@ StepSequence DropZevor::CheckForWinningSymbols() {
   SetWinEffects(false);
   Hide(coinShower);
   ++refills;
+  HoldSymbols(false);
   for (int column = 0; column < lines::kReels; ++column) {
     for (int cell = 0; cell < lines::kRows; ++cell) {
       SlotInfo& slot = reelInfo[column].slotOrder[cell];

@@ -63,6 +63,13 @@ void DropZevor::Spin(float Deduction) {
   Run(SpinSequence(Deduction));
 }
 
+void DropZevor::HoldSymbols(bool held) {
+  if (!currentSymbolBundle) return;
+  for (const auto& symbol : currentSymbolBundle->children()) {
+    if (const Ref<Body> body = symbol->Get<Body>()) body->SetHeld(held);
+  }
+}
+
 StepSequence DropZevor::SpinSequence(float deduction) {
   PlaySound(kSpinSound);
   totalPayout = 0;
@@ -75,6 +82,7 @@ StepSequence DropZevor::SpinSequence(float deduction) {
   RefreshDisplays();
   DarkenButtons(true);
   generatingSymbols = true;
+  HoldSymbols(false);
   for (const Ref<Object>& door : trapDoors) {
     Hide(door);
     co_await Seconds{kDoorStep};
@@ -135,6 +143,7 @@ void DropZevor::WatchSymbols() {
     }
   }
   if (Settled()) {
+    HoldSymbols(true);
     spinning = false;
     Run(CheckForWinningSymbols());
   }

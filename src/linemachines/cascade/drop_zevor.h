@@ -52,6 +52,8 @@ class DropZevor : public LineMachine {
   void EvaluateCascade();
   void WatchSymbols();
   bool Settled() const;
+  // Symbols at rest are held still, so that a machine at rest costs no simulation.
+  void HoldSymbols(bool held);
   void EndSpin();
   bool RefillStep(int column, int cell);
 };

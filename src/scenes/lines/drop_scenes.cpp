@@ -8,7 +8,7 @@
 namespace scenes::lines {
 namespace {
 
-constexpr float kDoorThickness = 40, kWallThickness = 6, kWallHeight = 4000;
+constexpr float kDoorThickness = 240, kWallThickness = 6, kWallHeight = 4000;
 
 void AddPit(const Ref<Object>& window, const Ref<DropZevor>& machine) {
   const Ref<Object> pit = ui::Group(window, "Pit");
