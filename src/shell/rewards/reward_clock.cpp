@@ -1,5 +1,7 @@
 #include "shell/rewards/reward_clock.h"
 
+#include <fmt/format.h>
+
 #include "core/number_text.h"
 #include "shell/rewards/round_trip_date.h"
 
