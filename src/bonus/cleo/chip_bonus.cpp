@@ -1,5 +1,7 @@
 #include "bonus/cleo/chip_bonus.h"
 
+#include <fmt/format.h>
+
 #include "bonus/cleo/cleo_game.h"
 #include "core/balance.h"
 #include "core/keys.h"

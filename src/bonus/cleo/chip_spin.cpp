@@ -1,5 +1,7 @@
 // One free spin of the chip bonus, its end, and what each chip earns after it lands.
 
+#include <fmt/format.h>
+
 #include "bonus/cleo/chip_bonus.h"
 #include "bonus/cleo/cleo_game.h"
 #include "core/keys.h"

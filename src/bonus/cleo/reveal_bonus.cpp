@@ -1,5 +1,7 @@
 #include "bonus/cleo/reveal_bonus.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "bonus/cleo/chip_rules.h"

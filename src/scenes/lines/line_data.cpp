@@ -93,7 +93,8 @@ void AuthorLines(LineMachine& machine) {
   info.lineInfo.clear();
   for (std::size_t index = 0; index < kLines.size(); ++index) {
     const bool right = index % 2 == 1;
-    const float step = static_cast<float>(index / 2);
+    const std::size_t pair = index / 2;  // lines go left and right in turn
+    const float step = static_cast<float>(pair);
     const Vec2 box{(kWindow.x / 2 + 42) * (right ? 1.f : -1.f), kWindow.y / 2 - 34 - step * 51};
     info.lineInfo.push_back({.LineNumbers = {kLines[index]},
                              .lineBoxPosition = box,

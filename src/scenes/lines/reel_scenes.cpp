@@ -29,7 +29,8 @@ void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
   const Ref<Object> layout = info.bonusInfoParent = ui::HiddenGroup(cabinet, "PickBonus");
   for (std::size_t i = 0; i < kChestValues.size(); ++i) {
     const float column = static_cast<float>(i % kChestColumns) - 1.5f;
-    const float row = 1 - static_cast<float>(i / kChestColumns);
+    const std::size_t rowIndex = i / kChestColumns;
+    const float row = 1 - static_cast<float>(rowIndex);
     const Ref<Object> item =
         ui::Group(layout, "Item " + std::to_string(i), {column * kChestStep.x, row * kChestStep.y});
     item->tag = "Item";

@@ -1,5 +1,7 @@
 // What three bonus symbols bring: the banner, and the animal free spins with their panels.
 
+#include <fmt/format.h>
+
 #include "scenes/machine/bonus_pieces.h"
 #include "scenes/machine/reel_window.h"
 

@@ -1,6 +1,8 @@
 // The reveal bonus: offered as the level-up panel closes, played over the machine's header at
 // each spin that the player presses, and ended by a result window.
 
+#include <fmt/format.h>
+
 #include "bonus/cleo/cleo_game.h"
 #include "scenes/machine/bonus_pieces.h"
 

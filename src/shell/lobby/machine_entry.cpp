@@ -1,5 +1,7 @@
 #include "shell/lobby/machine_entry.h"
 
+#include <fmt/format.h>
+
 #include "core/ad_context.h"
 #include "core/keys.h"
 #include "core/scene_loader.h"

@@ -8,7 +8,7 @@
 namespace QX {
 
 using namespace machine_bonus;
-using vamp_icon::kBadge, vamp_icon::kIntro, vamp_icon::kRunFrame;
+using vamp_icon::kIntro, vamp_icon::kRunFrame;
 
 namespace {
 
