@@ -1,5 +1,7 @@
 #include "bonus/magic/slot_addons.h"
 
+#include <fmt/format.h>
+
 #include "bonus/magic/slow_loder.h"
 #include "core/ad_context.h"
 #include "core/balance.h"

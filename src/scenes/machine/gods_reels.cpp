@@ -1,6 +1,8 @@
 // What the pick-a-god bonus shows over the machine's reels: its own scatters at every spin, and
 // the gods' runs of free games with their multipliers and charms.
 
+#include <fmt/format.h>
+
 #include "scenes/machine/gods_pieces.h"
 
 namespace scenes {

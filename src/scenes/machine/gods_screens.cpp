@@ -1,5 +1,7 @@
 // The pick-a-god bonus's own screens: the storm, the eight boxes, the outcome and the final count.
 
+#include <fmt/format.h>
+
 #include "core/keys.h"
 #include "core/number_text.h"
 #include "scenes/machine/gods_pieces.h"

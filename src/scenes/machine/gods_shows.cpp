@@ -1,5 +1,7 @@
 // The four gods' shows, each 17 s long, that open the stages of a run of free games.
 
+#include <fmt/format.h>
+
 #include "core/keys.h"
 #include "core/number_text.h"
 #include "scenes/machine/gods_pieces.h"

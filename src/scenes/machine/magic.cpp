@@ -1,6 +1,8 @@
 // The magic pick bonus in a machine scene: its trigger meter, the board of picks over the jackpots,
 // its result page, and the add-ons that come with it: the free-coins gift and the VIP class panel.
 
+#include <fmt/format.h>
+
 #include "bonus/magic/slow_loder.h"
 #include "core/number_text.h"
 #include "scenes/machine/pieces.h"

@@ -144,7 +144,7 @@ void BuildLobby(const Ref<Object>& root) {
                          .hub = logic->Add<MenuButtons>(),
                          .status = logic->Add<mainmenuScore>(),
                          .timedCoins = logic->Add<openBuyCoins>()};
-  lobby.hub->grants._AudioSource = logic->Add<AudioSource>();
+  lobby.hub->grants.audioSource = logic->Add<AudioSource>();
   lobby.hub->grants.CoinSound = "ui/coins";
   const Ref<ScrollView> tiles = Scroller(root, "Machines", {0, (kDockHeight - kTopBarHeight) / 2},
                                          kCanvas - Vec2{0, kDockHeight + kTopBarHeight});

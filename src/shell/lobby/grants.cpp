@@ -45,7 +45,7 @@ bool Grants::CollectEach(const Ref<Object>& offer, double amount, std::string_vi
   if (!IsShown(offer)) return false;
   Hide(offer);
   SetText(MainMenubalance, AmountText(balance::PayEachKey(game(), amount, reason), 2));
-  if (_AudioSource && !CoinSound.empty()) _AudioSource->PlayOneShot(CoinSound);
+  if (audioSource && !CoinSound.empty()) audioSource->PlayOneShot(CoinSound);
   return true;
 }
 

@@ -12,7 +12,7 @@ class Grants : public Feature {
   Ref<Text> MainMenubalance, FlyingCOinText;
   Ref<Object> FlyingCoinsPanel;
   Ref<Object> WelcomeObjPack, GrabCoinsPanel, VideoAdsPanel, GiftPane, GiftCoupneObj;
-  Ref<AudioSource> _AudioSource;  // the hub's own
+  Ref<AudioSource> audioSource;  // the hub's own
   std::string CoinSound;
 
   void Start();

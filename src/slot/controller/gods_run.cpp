@@ -1,5 +1,7 @@
 #include "slot/controller/gods_run.h"
 
+#include <fmt/format.h>
+
 #include "bonus/gods/god_tables.h"
 #include "bonus/gods/icon_changer_script.h"
 #include "core/keys.h"
