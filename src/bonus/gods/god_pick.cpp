@@ -181,6 +181,7 @@ void GodPick::BonusGameResultFinal() {
   Stop(&GodPick::FinelWinTimer);
   Hide(assets[kFinalExtras], assets[kFinalPanel]);
   game().Shared<Ledger>().Finished(Played::Gods);
+  gods.ended.Raise();
 }
 
 }  // namespace QX

@@ -115,7 +115,7 @@ void GodTrigger::ClearReveal() {
 StepSequence GodTrigger::FinalBonusWinInBoost() {
   BonusBoostWIn = 1;
   co_await Seconds{5};
-  if (IsShown(gods.FreeSpinGate)) co_await WaitForFreeSpins();
+  if (MachineIsTaken()) co_await WaitItsTurn();
   BonusBoostWIn = 1;
   if (BonusGameSelectedType != 1) co_return;
   BonusGameSelectedType = 0;
@@ -140,9 +140,10 @@ StepSequence GodTrigger::FinalBonusWinInBoost() {
 StepSequence GodTrigger::FinalBonusWinNormal() {
   BonusDirectWIn = 1;
   co_await Seconds{2};
-  if (IsShown(gods.FreeSpinGate)) {
-    Hide(gods.InBonusGameGate);
-    co_await WaitForFreeSpins();
+  if (MachineIsTaken()) {
+    // The free spins need the reels, and another bonus keeps the cover as it likes.
+    if (!gods.otherBonusRuns || !gods.otherBonusRuns()) Hide(gods.InBonusGameGate);
+    co_await WaitItsTurn();
     Show(gods.InBonusGameGate);
   }
   BonusDirectWIn = 1;
@@ -158,10 +159,15 @@ StepSequence GodTrigger::FinalBonusWinNormal() {
   Restart(&GodTrigger::GorillaSoundFunc);
 }
 
-// The machine's own free spins play first; the spins of that series may not take this trigger.
-StepSequence GodTrigger::WaitForFreeSpins() {
-  Hold(false);
-  co_await Until([this] { return !IsShown(gods.FreeSpinGate); });
+bool GodTrigger::MachineIsTaken() const {
+  return IsShown(gods.FreeSpinGate) || OtherBonusRuns() ||
+         (gods.otherBonusRuns && gods.otherBonusRuns());
+}
+
+// The machine's own free spins, or another bonus, play first; their spins may not take the trigger.
+StepSequence GodTrigger::WaitItsTurn() {
+  Hide(gods.spinHold);  // the trigger itself stays pending, so no reveal draws another
+  co_await Until([this] { return !MachineIsTaken(); });
   Hold(true);
   BonusGameSelectedType = 1;
   BonusBoostWIn = BonusDirectWIn = 0;

@@ -12,7 +12,8 @@ class IconCHangerScript;
 // Six steps 0.57 s apart: steps 2 to 5 may each show a scatter on reels 1 to 4 (one chance in
 // seven), step 6 counts them. Three scatters trigger at once, two start a boost that a scatter on
 // reel 5 completes one time in six. While a trigger waits, spin presses are held, so that no new
-// spin can take it away; a trigger that finds the machine's own free spins running waits for them.
+// spin can take it away; a trigger that finds the machine's own free spins or another bonus under
+// way waits for them to end.
 class GodTrigger : public Feature {
  public:
   explicit GodTrigger(IconCHangerScript& owner);
@@ -39,7 +40,7 @@ class GodTrigger : public Feature {
   void Evaluate();
   StepSequence FinalBonusWinInBoost();
   StepSequence FinalBonusWinNormal();
-  StepSequence WaitForFreeSpins();
+  StepSequence WaitItsTurn();
   StepSequence GorillaSoundFunc();
   StepSequence ResetClearAuto();
   StepSequence LightningEffectAnim();
@@ -48,6 +49,7 @@ class GodTrigger : public Feature {
   void Hold(bool hold);
   void ClearReveal();
   bool OtherBonusRuns() const;
+  bool MachineIsTaken() const;
 
   IconCHangerScript& gods;
   bool pending_ = false;  // a trigger was found and has not yet reached the lightning

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "bonus/gods/god_pick.h"
 #include "bonus/gods/god_tables.h"
 #include "bonus/gods/god_trigger.h"
+#include "engine/scene/operation.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
@@ -85,6 +87,9 @@ class IconCHangerScript : public Component {
   Ref<Object> LightningEffectSet;
   Ref<Object> spinHold;       // shown while a trigger waits: a spin press then does nothing
   Ref<Object> runOverMarker;  // the machine's sign that a run is over
+  std::function<bool()> otherBonusRuns;  // the machine's own bonuses: a trigger waits its turn
+
+  Event<> ended;  // the final panel was closed
   Ref<Button> InforButton, MinBetBtn, MaxBeBtn;
   GodObjects<9> PayTableIconSet;  // entry 8 is this bonus's page
 

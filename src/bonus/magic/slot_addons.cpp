@@ -67,7 +67,8 @@ StepSequence SlotAddOns::CommonReelStopSlower() {
 
 StepSequence SlotAddOns::GrabCoinsFuncStart() {
   co_await Seconds{12};
-  Show(GrabFreeCoinsPanel);
+  // Taken meanwhile, here or in the lobby, it is not offered again.
+  if (store().Get(keys::kGrabCoinsGate) != 1) Show(GrabFreeCoinsPanel);
 }
 
 void SlotAddOns::Frame() {

@@ -225,6 +225,15 @@ void AddPickAGod(MachineScene& scene) {
   gods->spinHold = ui::Signal(scene.layers.logic, "GodTriggerWaits");
   controller.spinHolds.push_back(gods->spinHold);
   gods->runOverMarker = controller.WildbonusIcoSet[QX::bonus_icon::kRunOver];
+  // A bonus that three bonus symbols open waits for this one to end, and this one for it.
+  gods->ended.Add(
+      Listener(scene.controller, [&controller] { controller.classic.ResumeWaiting(); }));
+  gods->otherBonusRuns = [&controller] {
+    return controller.Slot->InSpin || controller.Slot->gameResult.InFreeSpin() ||
+           controller.classic.Opening() || controller.animal.running() ||
+           controller.machineBonus.Busy() ||
+           IsShown(controller.WInCommenPackAnimSet[QX::win_anim::kChipChoicePanel]);
+  };
   gods->InforButton = controller.btnPayTable;
   gods->MinBetBtn = controller.MachineButtonSet[1];
   gods->MaxBeBtn = controller.btnBet;

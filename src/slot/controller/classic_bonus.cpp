@@ -99,7 +99,7 @@ void ClassicBonus::ClassyBonusSystemFunc() {
 }
 
 void ClassicBonus::Trigger() {
-  if (scene.animal.running()) {
+  if (scene.animal.running() || scene.gods.BonusRuns()) {
     waiting_ = true;
     return;
   }

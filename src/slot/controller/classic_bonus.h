@@ -36,6 +36,8 @@ class ClassicBonus : public ControllerFeature {
   // bonus waits for their end.
   void Trigger();
   void ResumeWaiting();
+  // Between three bonus symbols and the opening of their bonus, unless it waits for another.
+  bool Opening() const { return IsRunning(&ClassicBonus::BonusMenuCallClassicSystemBonus); }
   // The bonus loop plays this bonus's music.
   void PlayMusic() const;
 

@@ -42,6 +42,8 @@ std::string_view GodName(int god) {
 
 }  // namespace
 
+bool GodsRun::BonusRuns() const { return IConChangerPack && IConChangerPack->Busy(); }
+
 bool GodsRun::OnPress() {
   Restart(&GodsRun::BonusSpinextHideAnimSlower);
   Restart(&GodsRun::BonusWintextHideAnimSlower);

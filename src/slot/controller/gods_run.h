@@ -30,6 +30,8 @@ class GodsRun : public ControllerFeature {
   int BonusGameLiveNowActive = 0;
   int PassingRandomWildIco = 0;  // wild icons that the god shows
 
+  // From a pick-a-god trigger to the close of its final panel.
+  bool BonusRuns() const;
   // At every press; true when it opened a stage and must start no spin.
   bool OnPress();
   // After the engine accepted a spin.

@@ -53,6 +53,8 @@ bool MachineBonus::HoldsSpins() const {
 void MachineBonus::OnPress() {
   ClearMultipliers();
   if (kind == MachineBonusKind::None || scene.AnimalBonusGAtePass) return;
+  // Nor does it draw for a start while a pick-a-god bonus has the reels.
+  if (!scene.VampGameONGate && scene.gods.BonusRuns()) return;
   if (scene.VampGameONGate) return PlayGame();
   DrawForStart();
 }
