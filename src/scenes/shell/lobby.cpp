@@ -152,6 +152,8 @@ void BuildLobby(const Ref<Object>& root) {
   TopRow(lobby);
   const Ref<Object> dock = BottomBar(root, kDockHeight);
   const Ref<SpinWheelMain> wheel = BuildPrizeWheel(root);
+  lobby.hub->grants.WheelPAckOPen = wheel->WHeelSet;
+  lobby.hub->grants.wheel = wheel;
   Dock(lobby, wheel, dock);
   BuildGrantPanels(lobby);
   BuildDailyReward(lobby, wheel->WheelGatePass);

@@ -10,8 +10,20 @@
 #include "shell/system/web.h"
 
 void Grants::Start() {
-  if (store().Get(keys::kWelcomeBonusGate) == 0) Show(WelcomeObjPack);
+  if (store().Get(keys::kWelcomeBonusGate) == 0) {
+    Show(WelcomeObjPack);
+    Run(WheelStartATFirstDayFUnc());
+  }
   Run(DealAtStartFUnc());
+}
+
+StepSequence Grants::WheelStartATFirstDayFUnc() {
+  co_await Seconds{2};
+  HideWheel();
+}
+
+void Grants::HideWheel() {
+  if (!wheel || !wheel->Busy()) Hide(WheelPAckOPen);
 }
 
 void Grants::Update() {
@@ -22,10 +34,13 @@ void Grants::Update() {
 }
 
 StepSequence Grants::DealAtStartFUnc() {
-  if (!store().IsSet(keys::kFirstDayGate)) co_return;
-  co_await Seconds{14};
+  const bool firstDay = store().IsSet(keys::kFirstDayGate);
+  co_await Seconds{4};
+  if (firstDay) HideWheel();
+  co_await Seconds{10};
+  if (!firstDay) co_return;
   Show(VideoAdsPanel);
-  if (!store().IsSet(keys::kGrabCoinsGate)) Show(GrabCoinsPanel);
+  if (!store().IsSet(keys::kGrabCoinsGate)) Show(GrabCoinsPanel, VideoAdsPanel);
 }
 
 void Grants::Pay(double amount, std::string_view reason, const std::string& caption) {

@@ -12,6 +12,8 @@ class Grants : public Feature {
   Ref<Text> MainMenubalance, FlyingCOinText;
   Ref<Object> FlyingCoinsPanel;
   Ref<Object> WelcomeObjPack, GrabCoinsPanel, VideoAdsPanel, GiftPane, GiftCoupneObj;
+  Ref<Object> WheelPAckOPen;     // the prize wheel's panel
+  Ref<Component> wheel;          // which owes a prize while it is Busy
   Ref<AudioSource> audioSource;  // the hub's own
   std::string CoinSound;
 
@@ -33,6 +35,9 @@ class Grants : public Feature {
 
  private:
   void ShowGift();
+  // Closes the wheel's panel, unless a turn is still to pay.
+  void HideWheel();
+  StepSequence WheelStartATFirstDayFUnc();
   void FlyCoins();
   StepSequence DealAtStartFUnc();
   StepSequence FlyingCoinsEndingFunc();

@@ -1,0 +1,43 @@
+#include "host/storage/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "host/host_error.h"
+#include "scratch_folder.h"
+
+TEST(SettingsFile, SetsPagesAndAppIdAndKeepsTheDefaultsOfTheRest) {
+  const ScratchFolder folder;
+  const Settings settings = ReadSettings(folder.Write("settings.toml", R"(
+[service]
+url = "https://games.example/zevor/"
+reward_hour = "/hour"
+[app]
+id = "org.example.zevor"
+)"));
+  EXPECT_EQ(settings.serviceUrl, "https://games.example/zevor");
+  EXPECT_EQ(settings.rewardHourPage, "/hour");
+  EXPECT_EQ(settings.appId, "org.example.zevor");
+  EXPECT_EQ(settings.giftGatePage, Settings{}.giftGatePage);
+}
+
+TEST(SettingsFile, ABadValueNamesItsFileLineAndKey) {
+  const ScratchFolder folder;
+  const std::map<std::string, std::string> faults{
+      {"[service]\ntimer = \"timer.php\"", ":2: service.timer must be a path"},
+      {"[service]\nscript = \"//elsewhere/x\"", ":2: service.script must be a path"},
+      {"[app]\nid = \"a b\"", ":2: app.id must be letters"},
+      {"[app]\nid = \"\"", ":2: app.id must be letters"},
+      {"[service]\nprivacy = 3", ":2: service.privacy must be a text"},
+      {"[web]\ngate = \"/g\"", ":2: web.gate is not a setting"},
+  };
+  for (const auto& [text, fault] : faults) {
+    const auto file = folder.Write("settings.toml", text);
+    try {
+      ReadSettings(file);
+      ADD_FAILURE() << text;
+    } catch (const HostError& error) {
+      EXPECT_NE(std::string{error.what()}.find(file.string() + fault), std::string::npos)
+          << error.what();
+    }
+  }
+}
