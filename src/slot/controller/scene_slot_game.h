@@ -95,7 +95,9 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   // Sets up a run of the gods' free games, for testing.
   void testbuttonaction();
 
-  bool Busy() const override { return ReelsCovered() || animal.running() || machineBonus.Busy(); }
+  bool Busy() const override {
+    return ReelsCovered() || animal.running() || machineBonus.HoldsSpins();
+  }
 
  protected:
   void OnWake() override;

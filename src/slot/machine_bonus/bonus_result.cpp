@@ -106,12 +106,24 @@ void MachineBonus::FollowMultiplierGates() {
     }
     store().Set(keys::kBuffaloWindowGate, 0);
   }
+  // Objects that ask for no window, in the animal bonus, take their curtain with them.
+  const bool waiting = std::ranges::any_of(multipliers_, [](const Ref<MultiplierBonusz>& placed) {
+    return placed && placed->Pending();
+  });
+  if (multiplierCurtain_ && !waiting) {
+    multiplierCurtain_ = false;
+    if (!WindowShown()) Hide(curtain);
+  }
   if (!store().IsSet(keys::kBuffaloAutoSpinGate)) return;
   store().Set(keys::kBuffaloAutoSpinGate, 0);
-  // In the animal bonus the games play on by themselves and no window is asked for.
-  if (scene.AnimalBonusGAtePass) return;
+  // In the animal bonus the games play on by themselves, and no window is asked for.
+  if (scene.AnimalBonusGAtePass || store().IsSet(keys::kAnimalBonusGate)) {
+    game().Shared<Ledger>().Finished(Played::Multiplier);
+    return;
+  }
   Show(curtain);
-  if (!store().IsSet(keys::kAnimalBonusGate)) scene.StopSpinButtonHideFunc();
+  multiplierCurtain_ = true;
+  scene.StopSpinButtonHideFunc();
 }
 
 void MachineBonus::PlaceMultipliers(double win) {

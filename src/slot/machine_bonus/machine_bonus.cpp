@@ -49,10 +49,15 @@ bool MachineBonus::HoldsSpins() const {
          store().IsSet(keys::kBuffaloWindowGate);
 }
 
-// Runs when the engine has agreed to spin, so a press that starts nothing counts nothing.
+// Runs when the engine has agreed to spin, so a press that starts nothing counts nothing. It never
+// runs beside the animal bonus: no draw is made while that runs, and the spin that starts a run
+// opens no other bonus.
 void MachineBonus::OnPress() {
   ClearMultipliers();
-  if (kind == MachineBonusKind::None || scene.AnimalBonusGAtePass) return;
+  if (kind == MachineBonusKind::None || scene.AnimalBonusGAtePass ||
+      store().IsSet(keys::kAnimalBonusGate)) {
+    return;
+  }
   // Nor does it draw for a start while a pick-a-god bonus has the reels.
   if (!scene.VampGameONGate && scene.gods.BonusRuns()) return;
   if (scene.VampGameONGate) return PlayGame();
@@ -75,6 +80,7 @@ void MachineBonus::DrawForStart() {
     RandomVampIcoNumb = kStartDraw;
     SpinCountVampGame = TwoSpinCountVampGame = 0;
     scene.VampGameONGate = true;
+    store().Set(keys::kLockAnimalBonusGamesPtre, 1);
   } else if (Teases(SpinCountVampGame)) {
     RandomVampIcoNumb = SpinCountVampGame;
     TwoSpinCountVampGame = 1;

@@ -61,9 +61,11 @@ class MachineBonus : public ControllerFeature {
   void PlaceMultipliers(double win);
   void OnFrame();
 
-  // A result is on its way or on show, so no spin may start.
+  // A result is on its way or on show, so no spin may start, and the scene is busy.
   bool HoldsSpins() const;
+  // Between its games a run waits for the player, who may not leave it.
   bool RunOn() const;
+  // A run is on or its result is on its way: no other bonus may start.
   bool Busy() const { return RunOn() || HoldsSpins(); }
   int GamesLeft() const { return VampMultiplyFreeSpinsCount; }
   // The multiplier that a credited game of this run is paid by, as the player sees it.
@@ -142,6 +144,7 @@ class MachineBonus : public ControllerFeature {
   double VampGameWinTotal = 0;
   int shownMultiplier_ = 0;
   std::vector<Ref<MultiplierBonusz>> multipliers_;  // those of the latest spin
+  bool multiplierCurtain_ = false;                  // the curtain is up for them
 };
 
 }  // namespace QX

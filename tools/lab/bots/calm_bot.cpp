@@ -4,6 +4,7 @@
 #include "engine/draw/stage.h"
 #include "engine/widgets/popup.h"
 #include "lab/failure.h"
+#include "slot/controller/scene_slot_game.h"
 
 namespace lab {
 namespace {
@@ -132,8 +133,14 @@ double CalmBot::SpinWeight(Mood mood) const {
         BonusGameRuns(world().store()) ? waited > kImpatience / 3 : waited > kImpatience * 2;
     return wanted ? kKeen : 0;
   }
-  if (mood == Mood::Broke) return kKeen;
+  if (mood == Mood::Broke || MachineBonusRuns()) return kKeen;
   return mood == Mood::Play ? kEager : 0;
+}
+
+// Its games wait for the player's own presses, so they are finished like any other bonus.
+bool CalmBot::MachineBonusRuns() const {
+  const Ref<QX::SceneSlotGame> controller = player_.game().Instance<QX::SceneSlotGame>();
+  return controller && controller->machineBonus.RunOn() && !controller->machineBonus.HoldsSpins();
 }
 
 double CalmBot::DoorWeight(const Offer& offer, Mood mood) {

@@ -43,6 +43,7 @@ class CalmBot {
   void Press(const Offer& offer);
   double Weight(const Offer& offer, Mood mood);
   double SpinWeight(Mood mood) const;
+  bool MachineBonusRuns() const;
   double DoorWeight(const Offer& offer, Mood mood);
   double Interest(const Offer& offer, Mood mood);
 
