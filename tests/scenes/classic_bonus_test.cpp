@@ -70,6 +70,23 @@ TEST_F(AnimalBonusTest, ATriggerDuringTheGamesWaitsForTheirEnd) {
   EXPECT_TRUE(scene->animal.running());
 }
 
+// In a free-spin series the trigger marks a bonus as running; the animal games take over from it
+// and the series goes on once they are over.
+TEST_F(AnimalBonusTest, AnimalGamesWonInFreeSpinsPlayAndHandTheSeriesBack) {
+  Enter("18");
+  rig->ForceFreeSpins();
+  rig->ForceBonus();
+  scene->OnButtonSpin();
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(scene->animal.BonusResultPanelANimal); }, 60));
+  EXPECT_TRUE(slot->gameResult.InFreeSpin());
+  scene->FreeBonusSPinSTartFUnc();
+  EXPECT_EQ(store.Get(keys::kBonusGameNowLive), 0);
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(scene->BonusResultPanelFInal); }, 900));
+  scene->FreeBonusSPinENDFUnc();
+  ASSERT_TRUE(WaitUntil([&] { return !slot->gameResult.InFreeSpin() && !scene->Busy(); }, 900));
+  EXPECT_EQ(game->Shared<Ledger>().finished(Played::FreeSpins), 1);
+}
+
 TEST(ClassicBonusLabels, EachDrawShowsItsPrize) {
   using Prize = ClassicBonus::Prize;
   for (const auto& [draw, kind, coins] :
