@@ -38,6 +38,9 @@ void AnimalBonus::OnSpinAccepted() {
 // Every game's win counts toward the total, and play stops as the last one ends.
 void AnimalBonus::OnSpinEnd(double win) {
   if (!running_) return;
+  // The first win starts the count even when nothing celebrates it, as in a magic bonus; the
+  // machine bonus's multipliers then ask for no window either.
+  if (win > 0) scene.AnimalBonusGAtePass = true;
   COllectBonusTimeWins += win;
   SetText(TotalANimalBonusWInsPass, AmountText(COllectBonusTimeWins));
   SetText(resultTotal, AmountText(COllectBonusTimeWins));
