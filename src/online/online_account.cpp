@@ -204,6 +204,7 @@ void OnlineAccount::GetFacebookUserPictureFromUrl(
                          if (errorCallback) errorCallback(result);
                          return;
                        }
+                       // A place in the answer, not a resource.
                        const std::string url = result.Value("data/url");
                        if (variant_.logsPictureAddress) Log(EngineLog::Level::Information, url);
                        Log(EngineLog::Level::Information, "GetFacebookUserPictureUrl => Success!");
