@@ -133,7 +133,7 @@ TEST_F(WidgetsTest, AnAnimatorFollowsFlagsRaisesEndsAndReplaysWhenShown) {
   Wait(3);
   DrawList list;
   game->Draw(list, Rect::Around({0, 0}, kCanvas));
-  EXPECT_EQ(list.vertices.at(0).position, Vec2(-50, 100));
+  EXPECT_EQ(list.batches().front().vertices.at(0).position, Vec2(-50, 100));
   EXPECT_EQ(pressed, "e");
   Replay(image);
   EXPECT_EQ(animator->state(), "Idle");

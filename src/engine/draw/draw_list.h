@@ -15,7 +15,9 @@ struct Vertex {
   Vec2 uv;
 };
 
-// One frame as triangles, in order, grouped into as few batches as that order allows.
+// One frame as triangles, grouped into as few batches as their order allows. A shape joins the
+// latest batch of its state that nothing drawn since overlaps, so the picture is the one that
+// strict order gives, with far fewer changes of texture or blending.
 class DrawList {
  public:
   struct State {
@@ -27,14 +29,19 @@ class DrawList {
   // Its indices count from its own first vertex.
   struct Batch {
     State state;
-    int firstVertex = 0, vertexCount = 0;
-    int firstIndex = 0, indexCount = 0;
+    Rect bounds;  // of its triangles within the clip, a little widened
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
   };
 
   void Clear();
   void Add(const State& state, std::span<const Vertex> corners, std::span<const int> triangles);
 
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  std::vector<Batch> batches;
+  std::span<const Batch> batches() const { return {batches_.data(), used_}; }
+
+ private:
+  Batch& Open(const State& state, const Rect& bounds);
+
+  std::vector<Batch> batches_;  // the first `used_` hold this frame; the rest keep their memory
+  std::size_t used_ = 0;
 };

@@ -36,11 +36,12 @@ SDL_Rect ToPixels(const Viewport& viewport, const Rect& box) {
 
 // Whether the frame begins with an upright opaque picture over the whole view.
 bool BeginsWithBackdrop(const DrawList& list, const Rect& view) {
-  if (list.batches.empty()) return false;
-  const DrawList::Batch& first = list.batches.front();
-  if (first.state.blend != Blend::Opaque || first.vertexCount < 4) return false;
-  const Vec2 topLeft = list.vertices[0].position, bottomRight = list.vertices[2].position;
-  const Rect box{list.vertices[3].position, list.vertices[1].position};
+  if (list.batches().empty()) return false;
+  const DrawList::Batch& first = list.batches().front();
+  if (first.state.blend != Blend::Opaque || first.vertices.size() < 4) return false;
+  const std::span<const Vertex> corners = first.vertices;
+  const Vec2 topLeft = corners[0].position, bottomRight = corners[2].position;
+  const Rect box{corners[3].position, corners[1].position};
   return topLeft == Vec2{box.min.x, box.max.y} && bottomRight == Vec2{box.max.x, box.min.y} &&
          box.Intersection(first.state.clip).Contains(view);
 }
@@ -98,10 +99,7 @@ Rect Screen::BeginFrame() {
 void Screen::Draw(const DrawList& list) {
   UploadGlyphs();
   Erase(list);
-  const Vec2 origin = viewport_.ToPixels({0, 0}), scale = viewport_.Scale() * Vec2{1, -1};
-  positions_.clear();
-  for (const Vertex& vertex : list.vertices) positions_.push_back(origin + vertex.position * scale);
-  for (const DrawList::Batch& batch : list.batches) DrawBatch(list, batch);
+  for (const DrawList::Batch& batch : list.batches()) DrawBatch(batch);
 }
 
 void Screen::UploadGlyphs() {
@@ -124,7 +122,7 @@ void Screen::Erase(const DrawList& list) {
   SDL_RenderClear(renderer_.get());
 }
 
-void Screen::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void Screen::DrawBatch(const DrawList::Batch& batch) {
   const SDL_Rect clip = ToPixels(viewport_, batch.state.clip);
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(renderer_.get(), &clip);
@@ -134,11 +132,16 @@ void Screen::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
   } else {
     SDL_SetRenderDrawBlendMode(renderer_.get(), ToSdl(batch.state.blend));
   }
-  const Vertex& first = list.vertices[batch.firstVertex];
-  SDL_RenderGeometryRaw(renderer_.get(), texture, &positions_[batch.firstVertex].x, sizeof(Vec2),
+  const Vec2 origin = viewport_.ToPixels({0, 0}), scale = viewport_.Scale() * Vec2{1, -1};
+  positions_.clear();
+  for (const Vertex& vertex : batch.vertices)
+    positions_.push_back(origin + vertex.position * scale);
+  // SDL copies the geometry, so the positions can serve the next batch.
+  const Vertex& first = batch.vertices.front();
+  SDL_RenderGeometryRaw(renderer_.get(), texture, &positions_.front().x, sizeof(Vec2),
                         reinterpret_cast<const SDL_Color*>(first.rgba.data()), sizeof(Vertex),
-                        &first.uv.x, sizeof(Vertex), batch.vertexCount,
-                        &list.indices[batch.firstIndex], batch.indexCount, sizeof(int));
+                        &first.uv.x, sizeof(Vertex), static_cast<int>(batch.vertices.size()),
+                        batch.indices.data(), static_cast<int>(batch.indices.size()), sizeof(int));
 }
 
 SDL_Texture* Screen::Texture(TextureId id) {

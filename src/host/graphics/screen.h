@@ -45,7 +45,7 @@ class Screen {
 
   void UploadGlyphs();
   void Erase(const DrawList& list);
-  void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+  void DrawBatch(const DrawList::Batch& batch);
   SDL_Texture* Texture(TextureId id);
 
   BakedPictures& pictures_;
@@ -56,5 +56,5 @@ class Screen {
   PageTextures pages_;
   std::vector<sdl::Owned<SDL_Texture>> glyphPages_;
   Viewport viewport_;
-  std::vector<Vec2> positions_;  // of this frame's vertices, in pixels
+  std::vector<Vec2> positions_;  // of one batch's vertices, in pixels
 };

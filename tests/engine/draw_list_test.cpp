@@ -1,0 +1,102 @@
+#include "engine/draw/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const Rect kView = Rect::Around({0, 0}, kCanvas);
+constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+
+struct Shape {
+  DrawList::State state;
+  Rect box;
+};
+
+// Each shape carries its number in its texture coordinates, so the order drawn can be read back.
+void Add(DrawList& list, const Shape& shape, int number) {
+  const auto corner = [&](Vec2 at) {
+    return Vertex{at, {255, 255, 255, 255}, Vec2{static_cast<float>(number)}};
+  };
+  const Rect& box = shape.box;
+  const std::array corners{corner({box.min.x, box.max.y}), corner(box.max),
+                           corner({box.max.x, box.min.y}), corner(box.min)};
+  list.Add(shape.state, corners, kQuad);
+}
+
+// The shapes' numbers as they are drawn.
+std::vector<int> DrawnOrder(const DrawList& list) {
+  std::vector<int> order;
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (std::size_t index = 0; index < batch.indices.size(); index += kQuad.size()) {
+      order.push_back(static_cast<int>(batch.vertices[batch.indices[index]].uv.x));
+    }
+  }
+  return order;
+}
+
+TEST(DrawList, AShapeJoinsAnEarlierBatchOnlyPastWhatItDoesNotTouch) {
+  const DrawList::State plates{.texture = 1, .clip = kView}, letters{.texture = 2, .clip = kView};
+  const Shape left{plates, Rect::Around({-300, 0}, {200, 100})};
+  const Shape leftLabel{letters, Rect::Around({-300, 0}, {150, 50})};
+  const Shape right{plates, Rect::Around({300, 0}, {200, 100})};
+  const Shape overLabel{plates, Rect::Around({-250, 0}, {100, 100})};
+  const Shape clipped{{.texture = 1, .clip = Rect::Around({300, 0}, {100, 100})}, right.box};
+  struct Case {
+    std::vector<Shape> shapes;
+    std::vector<int> order;
+    std::size_t batches;
+  };
+  const std::vector<Case> cases{
+      {{left, leftLabel, right}, {0, 2, 1}, 2},
+      {{left, leftLabel, overLabel}, {0, 1, 2}, 3},
+      {{left, leftLabel, right, overLabel}, {0, 2, 1, 3}, 3},
+      {{left, leftLabel, clipped}, {0, 1, 2}, 3},
+      // Closer than the margin that rounding the clip to pixels needs.
+      {{left, leftLabel, {plates, {{-224, -25}, {0, 25}}}}, {0, 1, 2}, 3},
+  };
+  for (const Case& test : cases) {
+    DrawList list;
+    for (std::size_t i = 0; i < test.shapes.size(); ++i)
+      Add(list, test.shapes[i], static_cast<int>(i));
+    EXPECT_EQ(DrawnOrder(list), test.order);
+    EXPECT_EQ(list.batches().size(), test.batches);
+  }
+}
+
+// Whatever the shapes, two that overlap are drawn in the order given, and a clear starts afresh.
+TEST(DrawList, KeepsTheOrderOfEveryPairThatOverlaps) {
+  std::mt19937 random{7};
+  const auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>{low, high}(random);
+  };
+  DrawList list;
+  for (int frame = 0; frame < 20; ++frame) {
+    list.Clear();
+    std::vector<Shape> shapes;
+    for (int i = 0; i < 300; ++i) {
+      const Rect clip = i % 7 == 0 ? Rect::Around({0, 0}, {400, 400}) : kView;
+      const DrawList::State state{static_cast<TextureId>(random() % 4),
+                                  random() % 5 ? Blend::Normal : Blend::Add, clip};
+      const Vec2 at{between(-540, 540), between(-960, 960)};
+      shapes.push_back({state, Rect::Around(at, {between(4, 300), between(4, 300)})});
+      Add(list, shapes.back(), i);
+    }
+    const std::vector<int> order = DrawnOrder(list);
+    ASSERT_EQ(order.size(), shapes.size());
+    std::vector<std::size_t> place(shapes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) place[order[i]] = i;
+    for (std::size_t a = 0; a < shapes.size(); ++a) {
+      const Rect seenA = shapes[a].box.Intersection(shapes[a].state.clip);
+      for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+        if (seenA.Overlaps(shapes[b].box.Intersection(shapes[b].state.clip))) {
+          ASSERT_LT(place[a], place[b]) << "shapes " << a << " and " << b;
+        }
+      }
+    }
+    EXPECT_LT(list.batches().size(), shapes.size() * 3 / 4);
+  }
+}
+
+}  // namespace
