@@ -8,6 +8,22 @@ namespace {
 constexpr float kUpperRow = -698, kLowerRow = -858, kDeckHeight = 364, kSpinSize = 316;
 constexpr Vec2 kSideSize{210, 116};
 
+// Keeps its object from being drawn while a cover that hides it wholly is live: no pixel of it
+// would be seen, and none of its rim peeps out when the cover dips under a finger.
+class DrawnUnlessCovered : public Component {
+ public:
+  explicit DrawnUnlessCovered(Ref<Object> cover) : cover_(std::move(cover)) {}
+
+ protected:
+  // What comes after this in the object, and all its children, are drawn with this painter.
+  void OnDraw(Painter& painter) override {
+    if (cover_ && cover_->live()) painter.alpha = 0;
+  }
+
+ private:
+  Ref<Object> cover_;
+};
+
 struct Stepper {
   Ref<Button> less, more;
   Ref<Text> value;
@@ -101,6 +117,7 @@ void AddSpinButton(const MachineScene& scene, const Ref<Object>& deck) {
   stop->OnPress(OPERATION(scene.slot, StopReelsFastFunc));
   controller->StopSpinButton = stop;
   Hide(stop);
+  controller->btnSpin->object().Add<DrawnUnlessCovered>(stop);
   controller->hold.TEstdeleteButton = HoldRing(deck, controller->btnSpin);
 }
 

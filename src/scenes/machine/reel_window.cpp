@@ -16,6 +16,7 @@ using QX::kReels;
 using QX::SlotGame;
 
 constexpr Vec2 kStrip{ReelWindow::kCell - 6, ReelWindow::kCell* QX::kRows + 8};
+constexpr float kStripRim = 2;
 constexpr float kMarkerSize = 38;  // neighbours stand 34 apart, so only their rims meet
 
 void AddFrame(ui::Parent window, const MachineFile& machine) {
@@ -23,6 +24,15 @@ void AddFrame(ui::Parent window, const MachineFile& machine) {
   for (const float side : {-1.f, 1.f}) {
     ui::Bulbs(window, {0, side * (ReelWindow::kSize.y / 2 - 9)}, {ReelWindow::kSize.x - 110, 0}, 0);
   }
+}
+
+// A band of this width around the box, as four bars, so that no pixel is painted twice.
+void Border(Painter& painter, const Rect& box, float width, const Paint& paint) {
+  const Rect outer{box.min - width, box.max + width};
+  painter.Picture(nullptr, {outer.min, {outer.max.x, box.min.y}}, paint);
+  painter.Picture(nullptr, {{outer.min.x, box.max.y}, outer.max}, paint);
+  painter.Picture(nullptr, {{outer.min.x, box.min.y}, {box.min.x, box.max.y}}, paint);
+  painter.Picture(nullptr, {{box.max.x, box.min.y}, {outer.max.x, box.max.y}}, paint);
 }
 
 // Each strip is lit across its middle, like a drum, and brighter while it may complete a trigger.
@@ -34,7 +44,7 @@ void AddStrips(const Ref<SlotGame>& slot, const MachineFile::Theme& theme) {
       const float heat = 0.45f + 0.15f * Direction(seconds * 720).x;
       const Color lit = Mix(theme.reel, theme.glow, slot->Reels[reel]->Anticipates() ? heat : 0);
       const Color shade = Mix(lit, Rgb(0x10040c), 0.45f);
-      painter.Picture(nullptr, Rect::Around(centre, kStrip + 4.f), {Rgb(0xb9802a)});
+      Border(painter, strip, kStripRim, {Rgb(0xb9802a)});
       painter.Picture(nullptr, {{strip.min.x, 0}, strip.max}, {shade, lit});
       painter.Picture(nullptr, {strip.min, {strip.max.x, 0}}, {lit, shade});
     }
