@@ -1,29 +1,32 @@
-#include <benchmark/benchmark.h>
-
+#include "floor_pair.h"
 #include "lab/player.h"
 #include "slot/controller/scene_slot_game.h"
 
 namespace {
 
-// Whole frames of the real game, rules and drawing, while reels turn.
+// Whole frames of machine 7 as the game plays them, rules and drawing, while its reels turn: from
+// 0.3 s after the press, when they blur, until the last has stopped. Pressing and waiting for the
+// next spin are not timed.
 void SpinningReels(benchmark::State& state) {
   lab::World world;
   lab::Player player{world};
   player.Enter(7);
   player.Wait(2);
   const Ref<QX::SceneSlotGame> controller = world.game().Instance<QX::SceneSlotGame>();
-  for ([[maybe_unused]] auto iteration : state) {
-    if (!controller->Slot->InSpin) {
-      state.PauseTiming();
-      player.WaitUntil([&] { return controller->Slot->Spinable(); }, 60);
-      controller->OnButtonSpin();
-      player.Wait(0.3);
-      world.camera().Film(world.game());  // loads pages, glyphs and shaders
-      state.ResumeTiming();
-    }
-    player.Wait(lab::World::kFrame);
-    world.camera().Film(world.game());
-  }
+  const auto spinning = [&] {
+    if (controller->Slot->InSpin) return;
+    player.WaitUntil([&] { return controller->Slot->Spinable(); }, 60);
+    controller->OnButtonSpin();
+    player.Wait(0.3);
+  };
+  FloorPair frames{world.camera().pictures, world.camera().fonts};
+  frames.Time(
+      state,
+      [&](DrawList& list, const Rect& view) {
+        player.Wait(lab::World::kFrame);
+        world.game().Draw(list, view);
+      },
+      spinning);
 }
 
 BENCHMARK(SpinningReels)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
