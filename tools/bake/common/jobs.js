@@ -2,7 +2,8 @@ import {execFile} from 'node:child_process';
 import os from 'node:os';
 import {Worker} from 'node:worker_threads';
 
-let freeCores = os.cpus().length || 1;
+// The cores this process may use, fewer than the machine's in a container or under taskset.
+let freeCores = os.availableParallelism?.() || os.cpus().length || 1;
 const waiting = [];
 
 async function onFreeCore(job) {
