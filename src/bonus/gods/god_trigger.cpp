@@ -16,6 +16,8 @@ constexpr int kBoostHit = 5;  // of a draw from 2 to 7
 
 void Play(Game& game, Clip clip) { QXAudioManager::SoundPlay(game, clip); }
 
+bool Holds(const std::function<bool()>& condition) { return condition && condition(); }
+
 }  // namespace
 
 GodTrigger::GodTrigger(IconCHangerScript& owner) : Feature(owner), gods(owner) {}
@@ -142,7 +144,7 @@ StepSequence GodTrigger::FinalBonusWinNormal() {
   co_await Seconds{2};
   if (MachineIsTaken()) {
     // The free spins need the reels, and another bonus keeps the cover as it likes.
-    if (!gods.otherBonusRuns || !gods.otherBonusRuns()) Hide(gods.InBonusGameGate);
+    if (!Holds(gods.coverTaken)) Hide(gods.InBonusGameGate);
     co_await WaitItsTurn();
     Show(gods.InBonusGameGate);
   }
@@ -160,8 +162,8 @@ StepSequence GodTrigger::FinalBonusWinNormal() {
 }
 
 bool GodTrigger::MachineIsTaken() const {
-  return IsShown(gods.FreeSpinGate) || OtherBonusRuns() ||
-         (gods.otherBonusRuns && gods.otherBonusRuns());
+  return IsShown(gods.FreeSpinGate) || OtherBonusRuns() || Holds(gods.reelsTaken) ||
+         Holds(gods.coverTaken);
 }
 
 // The machine's own free spins, or another bonus, play first; their spins may not take the trigger.

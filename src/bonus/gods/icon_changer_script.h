@@ -87,7 +87,9 @@ class IconCHangerScript : public Component {
   Ref<Object> LightningEffectSet;
   Ref<Object> spinHold;       // shown while a trigger waits: a spin press then does nothing
   Ref<Object> runOverMarker;  // the machine's sign that a run is over
-  std::function<bool()> otherBonusRuns;  // the machine's own bonuses: a trigger waits its turn
+  // The machine's own bonuses and free spins, for which a trigger waits: those that need the
+  // reels, and those that have covered them for themselves.
+  std::function<bool()> reelsTaken, coverTaken;
 
   Event<> ended;  // the final panel was closed
   Ref<Button> InforButton, MinBetBtn, MaxBeBtn;

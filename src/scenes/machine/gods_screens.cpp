@@ -164,6 +164,7 @@ void AddGodScreens(const MachineScene& scene, QX::IconCHangerScript& gods) {
   assets[kSky] = ui::Group(storm, "Sky");
   ui::Picture(assets[kSky], "bonus/gods/storm", {.box = kTallCanvas});
   assets[kPickBackdrop] = ui::Group(storm, "Temple");
+  WhenShown(storm, [temple = assets[kPickBackdrop]] { Show(temple); });  // it leaves at a hand-off
   ui::Picture(assets[kPickBackdrop], "bonus/gods/frieze", {.at = {0, 760}, .size = 1080});
   for (const float side : {-1.f, 1.f}) {
     ui::Picture(assets[kPickBackdrop], "bonus/gods/column",
@@ -228,10 +229,12 @@ void AddPickAGod(MachineScene& scene) {
   // A bonus that three bonus symbols open waits for this one to end, and this one for it.
   gods->ended.Add(
       Listener(scene.controller, [&controller] { controller.classic.ResumeWaiting(); }));
-  gods->otherBonusRuns = [&controller] {
+  gods->reelsTaken = [&controller] {
     return controller.Slot->InSpin || controller.Slot->gameResult.InFreeSpin() ||
-           controller.classic.Opening() || controller.animal.running() ||
-           controller.machineBonus.Busy() ||
+           controller.animal.running() || controller.machineBonus.Busy();
+  };
+  gods->coverTaken = [&controller] {
+    return controller.classic.Opening() ||
            IsShown(controller.WInCommenPackAnimSet[QX::win_anim::kChipChoicePanel]);
   };
   gods->InforButton = controller.btnPayTable;

@@ -34,7 +34,7 @@ const std::vector<Casting> kCastings{
      {"*.OnButtonShop", "*.OnButtonBuy", "*.WatchRewardAd*", "*.OPenFuncVideoAdsSerisFunc"}},
     {Role::Menu,
      {"*.OnButtonOption", "*.OnButtonPayTable", "*.PayTable", "*.RewarsPanelOpen", "*.MusicToggled",
-      "*.SoundToggled", "*.SoundsO*Func"}},
+      "*.SoundToggled", "*.SoundsO*Func", "*.VipClassPanelOpenFAKE", "*.OpenPaytableFunc"}},
     {Role::Dismiss,
      {"*.*Close*", "*.Hide", "*.*Cancel*", "*.OnButtonOk", "*.RewardsPanelOff", "*.Dismiss",
       "*.OnButtonContinue", "*.OnButtonBackToGame"}},
