@@ -24,6 +24,12 @@ bool KeepsColour(Function function) {
 }  // namespace
 
 void LineMachine::OnWake() {
+  // No bonus game of the kit machines runs here; a flag that one left when the player walked out
+  // of it would otherwise stay set for good.
+  for (const auto& flag :
+       {keys::kBonusGameNowLive, keys::kMagicBonusGameOn, keys::kCleoBonusGameON}) {
+    store().Set(flag, 0);
+  }
   FindPlayer();
   lineCount = static_cast<int>(linesInfo.lineInfo.size());
 }
@@ -40,10 +46,12 @@ void LineMachine::OnFrame() {
   FindPlayer();
   HandleInput();
   WinEffects();
-  if (freeSeries_ && scattersLeft == 0 && !SpinRuns()) {
-    freeSeries_ = false;
-    game().Shared<Ledger>().Finished(Played::LineFreeSpins);
-  }
+}
+
+void LineMachine::SpinEnded() {
+  if (!freeSeries_ || scattersLeft > 0) return;
+  freeSeries_ = false;
+  game().Shared<Ledger>().Finished(Played::LineFreeSpins);
 }
 
 double LineMachine::BetPerLine() const {

@@ -85,6 +85,8 @@ class LineMachine : public Component {
   // Free spins: the sign, the count, and a spin once the pause is over.
   void EngageScatters();
   void AwardFreeSpins();
+  // Once a spin has paid and awarded all it won: ends a series of free spins that has run out.
+  void SpinEnded();
   virtual bool SpinRuns() const = 0;
   int BetSpeed() const { return std::max(currentBet, 1); }
 

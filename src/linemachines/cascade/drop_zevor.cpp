@@ -174,5 +174,6 @@ void DropZevor::EndSpin() {
   AwardFreeSpins();
   if (scattersLeft == 0) DarkenButtons(false);
   dropping = false;
+  SpinEnded();
   if (refills > 0) game().Shared<Ledger>().Finished(Played::Cascade);
 }

@@ -52,6 +52,7 @@ void OrvikZevor::FifthReelStopped() {
   if (scattersLeft == 0) DarkenButtons(false);
   CheckForAnimatedIcons();
   RefreshDisplays();
+  SpinEnded();
 }
 
 // Winning cells glow, and play their frames when their symbol has some.

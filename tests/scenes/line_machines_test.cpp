@@ -1,0 +1,148 @@
+// The line machines as the player meets them, in the real scenes.
+
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "core/ledger.h"
+#include "engine/engine.h"
+#include "lab/world/world.h"
+#include "linemachines/cascade/drop_zevor.h"
+#include "linemachines/reels/orvik_zevor.h"
+
+namespace {
+
+constexpr float kSkin = 30;  // how far a resting body may lie from its cell: the shapes' skins
+
+template <class T>
+Ref<T> Enter(lab::World& world, const std::string& scene) {
+  world.Load(scene);
+  const Ref<T> machine = world.game().scenes().Find<T>();
+  if (!machine) throw std::runtime_error("no machine in " + scene);
+  return machine;
+}
+
+// Each cell shows the symbol it holds in its own place, or is bursting as a winner, and the
+// evaluation read what the cells hold.
+void ExpectShownAsEvaluated(const DropZevor& machine) {
+  for (int c = 0; c < lines::kReels; ++c) {
+    for (int cell = 0; cell < lines::kRows; ++cell) {
+      const SlotInfo& slot = machine.reelInfo[c].slotOrder[cell];
+      SCOPED_TRACE(testing::Message() << "column " << c << ", cell " << cell);
+      EXPECT_EQ(machine.faceIcons[lines::kRows * c + lines::kRows - 1 - cell], slot.ID);
+      if (!slot.sprite) {
+        EXPECT_TRUE(slot.canAnimate) << "only a winner leaves its cell";
+        continue;
+      }
+      const IconInfo& icon = machine.iconInfo[slot.ID];
+      EXPECT_EQ(slot.sprite->name, icon.Name);
+      EXPECT_EQ(slot.sprite->Get<Image>()->sprite, icon.sprite);
+      EXPECT_LT(glm::distance(slot.sprite->position, machine.RestPosition(c, cell)), kSkin);
+    }
+  }
+}
+
+struct Pace {
+  std::string name;
+  std::function<float(SeededRandom&)> frame;  // seconds
+};
+
+TEST(CascadeTest, EveryDropSettlesWithWhatWasEvaluatedOnScreen) {
+  const std::vector<Pace> paces{
+      {"15 a second", [](SeededRandom&) { return 1 / 15.f; }},
+      {"60 a second", [](SeededRandom&) { return 1 / 60.f; }},
+      {"144 a second", [](SeededRandom&) { return 1 / 144.f; }},
+      {"stutter", [](SeededRandom& r) { return r.Value() < 0.08f ? 0.4f : 1 / 144.f; }}};
+  for (const Pace& pace : paces) {
+    SCOPED_TRACE(pace.name);
+    lab::World world;
+    SeededRandom random(3);
+    const Ref<DropZevor> machine = Enter<DropZevor>(world, "DeroDuze");
+    int settles = 0;
+    bool wasSpinning = machine->spinning;
+    const auto step = [&] {
+      world.Step(pace.frame(random));
+      if (wasSpinning && !machine->spinning) {
+        ExpectShownAsEvaluated(*machine);
+        ++settles;
+      }
+      wasSpinning = machine->spinning;
+    };
+    for (int spin = 0; spin < 25; ++spin) {
+      while (machine->Busy() || machine->spinning) step();
+      machine->Spin(static_cast<float>(machine->TotalBet()));
+      ASSERT_TRUE(machine->dropping);
+      for (double seconds = 0; machine->dropping; seconds += lab::World::kFrame) {
+        ASSERT_LT(seconds, 600) << "a cascade that never settles";
+        step();
+      }
+    }
+    EXPECT_GT(settles, 25);
+    EXPECT_GT(world.account().finished(Played::Cascade), 0);
+  }
+}
+
+using World = lab::World;
+
+TEST(ReelLineTest, TheBetIsStoredAsItIsTaken) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "VazereRid");
+  const double before = world.store().Get(keys::kCoins);
+  machine->Spin(static_cast<float>(machine->TotalBet()));
+  world.Step();
+  EXPECT_EQ(world.store().Get(keys::kCoins), before - machine->TotalBet());
+  while (machine->Busy()) world.Step();
+  EXPECT_EQ(world.store().Get(keys::kCoins), before - machine->TotalBet() + machine->totalPayout);
+}
+
+TEST(ReelLineTest, FreeSpinsNeedNoCoinsAndEachIsUsedOnceItStarts) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "OrvikLuck");
+  world.Write(keys::kCoins, 0.0);
+  world.Step();
+  const int spins = world.account().spins();
+  machine->scattersLeft = 2;
+  machine->scatterTimer = 2;
+  for (double seconds = 0; machine->Busy() && seconds < 60; seconds += World::kFrame) world.Step();
+  EXPECT_FALSE(machine->Busy());
+  EXPECT_EQ(world.account().spins() - spins, 2 + machine->scattersLeft);
+  EXPECT_GE(world.store().Get(keys::kCoins), 0);
+  EXPECT_EQ(world.account().finished(Played::LineFreeSpins), 1);
+}
+
+// Picks every chest it is given, as fast as the player can.
+void PickAll(World& world, const OrvikZevor& machine) {
+  for (const BonusItemInfo& item : machine.bonus.bonusInfo.bonusItemInfo) {
+    if (machine.bonus.picks == 0) return;
+    const Vec2 at = item.object->CanvasPosition();
+    world.game().Post({InputEvent::Kind::Down, at});
+    world.Step();
+    world.game().Post({InputEvent::Kind::Up, at});
+    world.Step();
+  }
+}
+
+TEST(ReelLineTest, ThePickBonusPaysItsAwardAndPicksOnceAndTheNextStartsFrom900) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "vorozerAdoviv");
+  world.Write(keys::kVipPoints, 900);
+  const double before = world.store().Get(keys::kCoins);
+  machine->bonus.tempBonusState = 3;
+  machine->bonus.Start();
+  world.Step();
+  PickAll(world, *machine);
+  EXPECT_EQ(machine->bonus.picks, 0);
+  const double picked = machine->bonus.bonusWinnings;
+  EXPECT_GT(picked, 0);
+  while (machine->Busy()) world.Step();
+  for (int frame = 0; frame < 600; ++frame) world.Step();
+  EXPECT_EQ(world.store().Get(keys::kCoins), before + 80'000 + picked);
+  EXPECT_EQ(world.account().finished(Played::LinePick), 1) << "it ends once";
+
+  machine->bonus.tempBonusState = 3;
+  machine->bonus.Start();
+  while (machine->Busy()) world.Step();
+  EXPECT_EQ(world.store().Get(keys::kCoins), before + 2 * 80'000 + picked + 900)
+      << "no picks in time: the award and what the last bonus left";
+}
+
+}  // namespace
