@@ -7,6 +7,7 @@
 #include "core/number_text.h"
 #include "lab/bots/soak.h"
 #include "lab/gallery.h"
+#include "lab/line_odds.h"
 #include "lab/odds.h"
 #include "lab/script/script.h"
 
@@ -88,6 +89,11 @@ void AddCommands(CLI::App& app, Request& request) {
   odds->add_option("--machine", request.odds.machine, "Only this machine");
   odds->add_option("--spins", request.odds.spins, "To simulate")->check(CLI::PositiveNumber);
   odds->callback([&] { lab::PrintOdds(request.odds, request.world.seed, std::cout, std::cerr); });
+  CLI::App* lineOdds = app.add_subcommand("line-odds", "Print the two line machines' odds");
+  lineOdds->add_option("--spins", request.odds.spins, "Paid spins to simulate")
+      ->check(CLI::PositiveNumber);
+  lineOdds->callback(
+      [&] { lab::PrintLineOdds(request.odds.spins, request.world.seed, std::cout); });
 
   CLI::App* gallery = app.add_subcommand("gallery", "Save a picture of every screen");
   gallery->add_option("DIR", request.path)->required();

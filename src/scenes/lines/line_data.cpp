@@ -67,18 +67,28 @@ constexpr int kCascadeBets = 18;  // the first of the reel machine's bets
 
 }  // namespace
 
-void AuthorSymbols(LineMachine& machine, bool cascade) {
-  machine.iconInfo.clear();
-  Game& game = machine.game();
+std::vector<IconInfo> SymbolTable(bool cascade) {
+  std::vector<IconInfo> icons;
   for (std::size_t id = 0; id < kSymbols.size(); ++id) {
     const Symbol& symbol = kSymbols[id];
-    IconInfo icon{.Name = std::string(kNames[id]),
-                  .sprite = game.sprite("line_sets/common/wild"),
-                  .iconType = symbol.type,
-                  .frequency = symbol.frequency,
-                  .pays = cascade ? symbol.cascadePays : symbol.reelPays};
-    machine.iconInfo.push_back(std::move(icon));
+    icons.push_back({.Name = std::string(kNames[id]),
+                     .iconType = symbol.type,
+                     .frequency = symbol.frequency,
+                     .pays = cascade ? symbol.cascadePays : symbol.reelPays});
   }
+  return icons;
+}
+
+std::vector<LineNumbersInfo> LineTable() {
+  std::vector<LineNumbersInfo> shapes;
+  for (const auto& rows : kLines) shapes.push_back({rows});
+  return shapes;
+}
+
+void AuthorSymbols(LineMachine& machine, bool cascade) {
+  machine.iconInfo = SymbolTable(cascade);
+  for (IconInfo& icon : machine.iconInfo)
+    icon.sprite = machine.game().sprite("line_sets/common/wild");
   const auto bets = cascade ? std::span{kReelBets}.first(kCascadeBets) : std::span{kReelBets};
   machine.betAmounts.assign(bets.begin(), bets.end());
   machine.maxBet = cascade ? kCascadeBets - 1 : kReelMaxBet;

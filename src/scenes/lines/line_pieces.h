@@ -18,6 +18,9 @@ struct Theme {
   Color glow = ui::kGold;
 };
 
+// The symbols with their pays, without pictures, and the shapes of the twenty lines.
+std::vector<IconInfo> SymbolTable(bool cascade);
+std::vector<LineNumbersInfo> LineTable();
 // The records the machine is authored with: symbols with their pays, twenty lines and the bets.
 void AuthorSymbols(LineMachine& machine, bool cascade);
 void AuthorLines(LineMachine& machine);

@@ -23,7 +23,7 @@ const std::vector<Casting> kCastings{
      {"*.Load", "*.ChangeScene*", "*.BacktoMenuButton", "*.OnButtonMenu", "*Zevor.Lobby",
       "*.GoToSceneFunc", "*.GuestLoginFun", "*.GotoMainMenu", "*.getbacktoGAmefunc",
       "*.GoToGameMchn*", "*.GoToKitIntro", "*.ToGame*", "*.VIPOpen", "*.OnButtonSelected",
-      "*.OnButtonHome", "*.NextScene"}},
+      "*.OnButtonHome", "*.NextScene", "*.OpenMachine"}},
     {Role::AutoSpin, {"*.AutoSpinToggled"}},
     {Role::Hurry, {"*.StopReelsFastFunc", "*.StopSpinButtonHideFunc"}},
     {Role::LowerStake, {"*.OnButtonBetMInse", "*.DecreaseBet"}},
