@@ -14,7 +14,7 @@ struct Settings {
   std::string rewardHourPage = "/testtest.php";  // the hour of day, from 1 to 24
   std::string utcTimePage = "/TimeService/TimeService.asmx/getUTCTime";
   std::string privacyPage = "/App-Privacy-PolicyZEvorNew.html";
-  std::string scriptPage = "/macros/s/orvik-zevor/exec";  // the deployed script the login calls
+  std::string scriptDeployment = "orvik-zevor";  // of the script that the login screen asks
 
   // The game's identifier in the application store, for the rating page.
   std::string appId = "org.orvikzevor.game";

@@ -24,7 +24,8 @@ TEST(SettingsFile, ABadValueNamesItsFileLineAndKey) {
   const ScratchFolder folder;
   const std::map<std::string, std::string> faults{
       {"[service]\ntimer = \"timer.php\"", ":2: service.timer must be a path"},
-      {"[service]\nscript = \"//elsewhere/x\"", ":2: service.script must be a path"},
+      {"[service]\nutc_time = \"//elsewhere/x\"", ":2: service.utc_time must be a path"},
+      {"[service]\nscript_deployment = \"a/b\"", ":2: service.script_deployment must be"},
       {"[app]\nid = \"a b\"", ":2: app.id must be letters"},
       {"[app]\nid = \"\"", ":2: app.id must be letters"},
       {"[service]\nprivacy = 3", ":2: service.privacy must be a text"},

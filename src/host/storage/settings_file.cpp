@@ -24,11 +24,13 @@ constexpr Field kFields[] = {
     {"service.reward_hour", &Settings::rewardHourPage, Form::Path},
     {"service.utc_time", &Settings::utcTimePage, Form::Path},
     {"service.privacy", &Settings::privacyPage, Form::Path},
-    {"service.script", &Settings::scriptPage, Form::Path},
+    {"service.script_deployment", &Settings::scriptDeployment, Form::Identifier},
     {"app.id", &Settings::appId, Form::Identifier},
 };
 
-bool Plain(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; }
+bool Plain(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
+}
 
 bool IsAddress(std::string_view text) {
   const bool web = text.starts_with("http://") || text.starts_with("https://");
@@ -57,7 +59,7 @@ std::string_view Check(Form form, std::string& text) {
     case Form::Path:
       return IsPath(text) ? "" : "must be a path that starts with one /";
     case Form::Identifier:
-      return IsIdentifier(text) ? "" : "must be letters, digits, dots and underscores";
+      return IsIdentifier(text) ? "" : "must be letters, digits, dots, dashes and underscores";
   }
   return {};
 }

@@ -7,7 +7,7 @@ namespace {
 
 std::string Url(const Game& game, Page page) {
   const Settings& settings = game.platform().settings;
-  return settings.serviceUrl + settings.*page;
+  return settings.serviceUrl + page(settings);
 }
 
 }  // namespace
@@ -18,9 +18,7 @@ StepSequence Fetch(Game& game, Page page, std::string& answer) {
   answer = reply->error.empty() ? reply->text : "";
 }
 
-void OpenPrivacyPage(Game& game) {
-  game.platform().device.OpenUrl(Url(game, &Settings::privacyPage));
-}
+void OpenPrivacyPage(Game& game) { game.platform().device.OpenUrl(Url(game, kPrivacy)); }
 
 void OpenStorePage(Game& game) {
   game.platform().device.OpenUrl("market://details?id=" + game.platform().settings.appId);

@@ -7,12 +7,15 @@
 // The plain pages of the game's web service. Their paths are settings.
 namespace web {
 
-using Page = std::string Settings::*;
-inline constexpr Page kGate = &Settings::giftGatePage;  // the gift gate and online version
-inline constexpr Page kTimer = &Settings::timerPage;
-inline constexpr Page kRewardHour = &Settings::rewardHourPage;
-inline constexpr Page kScript = &Settings::scriptPage;
-inline constexpr Page kUtcTime = &Settings::utcTimePage;
+using Page = std::string (*)(const Settings& settings);
+inline constexpr Page kGate = [](const Settings& s) { return s.giftGatePage; };  // and the version
+inline constexpr Page kTimer = [](const Settings& s) { return s.timerPage; };
+inline constexpr Page kRewardHour = [](const Settings& s) { return s.rewardHourPage; };
+inline constexpr Page kScript = [](const Settings& s) {
+  return "/macros/s/" + s.scriptDeployment + "/exec";
+};
+inline constexpr Page kUtcTime = [](const Settings& s) { return s.utcTimePage; };
+inline constexpr Page kPrivacy = [](const Settings& s) { return s.privacyPage; };
 
 // Leaves the page's text in `answer`, which is emptied when the request fails.
 StepSequence Fetch(Game& game, Page page, std::string& answer);
