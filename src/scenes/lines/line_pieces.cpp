@@ -10,6 +10,14 @@ using Function = ButtonInfo::FunctionType;
 
 constexpr Vec2 kTitle{0, 700};
 
+// The tournament lies over the line machines as over the others.
+class LoadsTournament : public Component {
+ protected:
+  void OnStart() override {
+    if (game().scenes().Has("Live")) game().scenes().LoadAdditive("Live");
+  }
+};
+
 std::string FunctionName(Function function) {
   constexpr std::array<std::string_view, 9> kNames{"Spin",        "DecreaseLines", "IncreaseLines",
                                                    "DecreaseBet", "IncreaseBet",   "PayTable",
@@ -59,6 +67,7 @@ void AddServices(const Ref<Object>& root, const Theme& theme) {
   const Ref<Object> bar = ui::TopBar(root);
   const auto player = ui::Group(root, "UserData")->Add<UserData>();
   player->coinText = ui::BalanceMeter(bar);
+  root->Add<LoadsTournament>();
 }
 
 Ref<Object> AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine,
@@ -77,7 +86,7 @@ Ref<Object> AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine,
   window->clips = true;
   const Ref<Object> title = ui::Group(root, "Title", kTitle);
   ui::Rays(title, {.size = 700, .color = theme.glow.WithAlpha(0.35f)});
-  Animate(Ref<Object>{ui::Label(title, theme.title, {.box = {900, 170}, .style = ui::Title(110)})},
+  Animate(Ref<Object>{ui::Label(title, theme.title, {.box = {700, 170}, .style = ui::Title(110)})},
           motion::Pulse(0.025f, 2.4f));
   const auto boxes = ui::Group(cabinet, "LineNumbers")->Add<LineNumberBoxes>();
   boxes->machine = machine;

@@ -3,6 +3,8 @@
 
 #include "core/keys.h"
 #include "core/player/user_data.h"
+#include "linemachines/line_machine.h"
+#include "linemachines/vip/vip_main.h"
 #include "online/facebook_and_playfab_manager.h"
 #include "platform/settings.h"
 #include "scenes/machine/machine_scene.h"
@@ -56,6 +58,14 @@ void BindToMachine(const LiveParts& live) {
     tournament.UpdateGateBonusgAmesNw = controller->UpdateGateBonusgAmesNw;
     tournament.ViPPowerGateOPen = controller->ViPPowerGateOPen;
     manager.PurchasedDoneGate = controller->BalanceRefreshGate;
+  } else if (const Ref<LineMachine> line = game.scenes().Find<LineMachine>()) {
+    tournament.WinAmountfromMain = line->WinAmountfromMain;
+    tournament.GateUpdateScoreLive = line->GateUpdateScoreLive;
+    tournament.MainGateForLiveUpdate = live.panel->MainGateForLiveUpdate =
+        line->MainGateForLiveUpdate;
+    if (const Ref<VipMain> vip = game.scenes().Find<VipMain>()) {
+      tournament.ViPPowerGateOPen = vip->ViPPowerGateOPen;
+    }
   }
   if (const auto player = game.Instance<UserData>()) {
     player->TournmntTimerTextPositionMy = live.rankText;
@@ -117,7 +127,10 @@ void FollowTheSpin(const LiveParts& live) {
   const Ref<Object> takingPart = live.takingPart;
   ui::EachFrame(live.root, [status, takingPart, &game = live.root->game()] {
     const auto controller = game.scenes().Find<QX::SceneSlotGame>();
-    const Ref<Text> win = controller ? controller->WinamountFOrLiveUpdate : nullptr;
+    const auto line = controller ? nullptr : game.scenes().Find<LineMachine>();
+    const Ref<Text> win = controller ? controller->WinamountFOrLiveUpdate
+                          : line     ? line->WinAmountfromMain
+                                     : nullptr;
     const bool won = win && !win->text().empty() && win->text() != "0";
     takingPart->SetShown(won && status->text() == "Live");
   });
