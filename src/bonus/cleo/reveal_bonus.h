@@ -18,6 +18,7 @@ class RevealBonus : public Feature {
   explicit RevealBonus(CleoGame& cleo);
 
   static constexpr int kPlays = 11, kRows = 5, kRowPrize = 3;  // times the total bet
+  static constexpr std::string_view kTitle = "CLEOPATRA BONUS GAMES";
   struct Row {
     int draws;  // a whole number from 1 to this is drawn; 3 wins and 2 lights two gems
     int gem;    // lit alone
