@@ -1,3 +1,4 @@
+#include "bonus/cleo/cleo_game.h"
 #include "core/keys.h"
 #include "core/ledger.h"
 #include "scenes/machine/machine_scene.h"
@@ -10,8 +11,8 @@ using namespace QX;
 
 constexpr double kStart = 1'000'000;
 
-// A machine whose three bonus symbols open the animal free spins.
-class AnimalBonusTest : public TestGame {
+// A machine scene, for what its three bonus symbols open.
+class ClassicBonusTest : public TestGame {
  protected:
   void Enter(const std::string& machine) {
     store.Set(keys::kCoins, kStart);
@@ -33,7 +34,7 @@ class AnimalBonusTest : public TestGame {
   Ref<ReelRig> rig;
 };
 
-TEST_F(AnimalBonusTest, TwelveCountedGamesAtNoBetStopAtTheResultAndRestoreTheBet) {
+TEST_F(ClassicBonusTest, TwelveCountedGamesAtNoBetStopAtTheResultAndRestoreTheBet) {
   Enter("15");
   const double bet = slot->TotalBet;
   Trigger();
@@ -57,7 +58,7 @@ TEST_F(AnimalBonusTest, TwelveCountedGamesAtNoBetStopAtTheResultAndRestoreTheBet
 }
 
 // Bonus symbols in the middle of the animal games wait for their end, and then open the bonus.
-TEST_F(AnimalBonusTest, ATriggerDuringTheGamesWaitsForTheirEnd) {
+TEST_F(ClassicBonusTest, ATriggerDuringTheGamesWaitsForTheirEnd) {
   Enter("18");
   Trigger();
   scene->FreeBonusSPinSTartFUnc();
@@ -72,7 +73,7 @@ TEST_F(AnimalBonusTest, ATriggerDuringTheGamesWaitsForTheirEnd) {
 
 // In a free-spin series the trigger marks a bonus as running; the animal games take over from it
 // and the series goes on once they are over.
-TEST_F(AnimalBonusTest, AnimalGamesWonInFreeSpinsPlayAndHandTheSeriesBack) {
+TEST_F(ClassicBonusTest, AnimalGamesWonInFreeSpinsPlayAndHandTheSeriesBack) {
   Enter("18");
   rig->ForceFreeSpins();
   rig->ForceBonus();
@@ -85,6 +86,29 @@ TEST_F(AnimalBonusTest, AnimalGamesWonInFreeSpinsPlayAndHandTheSeriesBack) {
   scene->FreeBonusSPinENDFUnc();
   ASSERT_TRUE(WaitUntil([&] { return !slot->gameResult.InFreeSpin() && !scene->Busy(); }, 900));
   EXPECT_EQ(game->Shared<Ledger>().finished(Played::FreeSpins), 1);
+}
+
+// A chip bonus won in the middle of a run that marks itself in "BonusGameNowLive", such as the
+// gods' free games, gives the run its flag back as it closes.
+TEST_F(ClassicBonusTest, AChipBonusHandsBackTheRunThatItInterrupted) {
+  Enter("7");
+  const auto cleo = game->scenes().Find<CleoGame>();
+  store.Set(keys::kBonusGameNowLive, 1);
+  rig->ForceBonus();
+  scene->OnButtonSpin();
+  ASSERT_TRUE(WaitUntil(
+      [&] { return IsShown(scene->WInCommenPackAnimSet[win_anim::kChipChoicePanel]); }, 30));
+  cleo->ClassyBonusGameButtonFuncOne();
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return IsShown(cleo->HideObjctsSet[chip_object::kResult]) ||
+               IsShown(cleo->HideObjctsSet[chip_object::kGrandResult]);
+      },
+      900));
+  cleo->CompleteCLoseBonusFunc();
+  Frames(2);
+  EXPECT_EQ(store.Get(keys::kBonusGameNowLive), 1);
+  EXPECT_FALSE(IsShown(scene->InBonusGameGate));
 }
 
 TEST(ClassicBonusLabels, EachDrawShowsItsPrize) {

@@ -212,7 +212,9 @@ void AddChipBonus(MachineScene& scene, const Ref<QX::CleoGame>& cleo) {
       ui::Signal(scene.layers.logic, "CelebrateChips");
   WhenShown(celebrate, [celebrate, controller = scene.controller] {
     Hide(celebrate);
-    if (controller) controller->CommonWinAnimFuncMainSpecial();
+    if (!controller) return;
+    controller->classic.RestoreLive();
+    controller->CommonWinAnimFuncMainSpecial();
   });
 }
 

@@ -104,6 +104,7 @@ void ClassicBonus::Trigger() {
     return;
   }
   Show(scene.InBonusGameGate);
+  liveBeforeTrigger_ = store().Get(keys::kBonusGameNowLive);
   if (result().InFreeSpin()) store().Set(keys::kBonusGameNowLive, 1);
   ClassyBonusSystemFunc();
   Restart(&ClassicBonus::BonusMenuCallClassicSystemBonus);
@@ -112,6 +113,8 @@ void ClassicBonus::Trigger() {
 void ClassicBonus::ResumeWaiting() {
   if (std::exchange(waiting_, false)) Trigger();
 }
+
+void ClassicBonus::RestoreLive() const { store().Set(keys::kBonusGameNowLive, liveBeforeTrigger_); }
 
 StepSequence ClassicBonus::BonusMenuCallClassicSystemBonus() {
   Sound(Clip::BonusTrigger);

@@ -36,6 +36,9 @@ class ClassicBonus : public ControllerFeature {
   // bonus waits for their end.
   void Trigger();
   void ResumeWaiting();
+  // The chip bonus ends by clearing "BonusGameNowLive"; a run that it interrupted, such as the
+  // gods' free games, gets its flag back.
+  void RestoreLive() const;
   // Between three bonus symbols and the opening of their bonus, unless it waits for another.
   bool Opening() const { return IsRunning(&ClassicBonus::BonusMenuCallClassicSystemBonus); }
   // The bonus loop plays this bonus's music.
@@ -49,6 +52,7 @@ class ClassicBonus : public ControllerFeature {
   int TrigBtextInt = 45;  // the prize of the label being written
   int RandmTrigInt = 1;   // the last draw
   bool waiting_ = false;
+  int liveBeforeTrigger_ = 0;
 };
 
 }  // namespace QX
