@@ -1,5 +1,7 @@
 // One play of the reveal bonus: five rows drawn and lit in turn, and the count-up of its win.
 
+#include <fmt/format.h>
+
 #include "bonus/cleo/chip_rules.h"
 #include "bonus/cleo/cleo_game.h"
 #include "bonus/cleo/reveal_bonus.h"
