@@ -106,8 +106,14 @@ void AddLockedCell(const MachineScene& scene, int number) {
   ui::Glow(locked, {.size = 300, .color = theme.glow.WithAlpha(0.6f)});
   ui::Plate(locked, "Plate", {{0, 0}, Vec2{kCellSize}, theme.accent, 30, 8, true});
   ui::Picture(locked, scene.machine.Art("emblem"), {.at = {0, 14}, .size = 136});
-  bonus.LuxeryLifeBonusSystemText[number - 1] =
-      ui::Label(locked, "", {{0, -58}, {150, 0}, ui::Gold(50)});
+  // The volcano always pays five times, and each of the temple's cells adds its own amount.
+  const Ref<Text> label = ui::Label(locked, "", {{0, -58}, {150, 0}, ui::Gold(50)});
+  if (bonus.kind == MachineBonusKind::LockedTimesFive) label->SetText("x5");
+  if (bonus.kind == MachineBonusKind::RevealedCells) {
+    label->SetText(QX::machine_bonus::ChipLabel(QX::machine_bonus::kRevealPerCell));
+  } else {
+    bonus.LuxeryLifeBonusSystemText[number - 1] = label;
+  }
   const Ref<Animator> animator = Animate(
       locked, motion::Keyframes({{0, {.scale = Vec2{1.6f}, .alpha = 0}}, {0.3f, {}, ease::Back}}));
   animator->AddState(
@@ -132,6 +138,13 @@ Ref<Object> AddRunFrame(const MachineScene& scene) {
   ui::Plate(badge, "Plate", {{0, 0}, {170, 96}, ui::kRed, ui::kRound, 6, true});
   bonus.VampMultoplyTextPass = ui::Label(badge, "", {{0, 2}, {150, 0}, ui::Gold(56)});
   scene.controller->LongVampIConsSymbols[icon::kBadge] = badge;
+  // What the temple and the vault gather is shown in place of a multiplier.
+  if (bonus.kind == MachineBonusKind::RevealedCells) {
+    bonus.VampMultoplyTextPass = nullptr;
+    const Ref<Text> gathered = ui::Label(frame, "", {{250, 1}, {220, 0}, ui::Gold(44)});
+    frame->Add<EachFrame>(
+        [&bonus, gathered] { gathered->SetText("+" + AmountText(bonus.GatheredAmount())); });
+  }
   scene.controller->LongVampIConsSymbols[icon::kRunFrame] = frame;
   return frame;
 }
@@ -142,6 +155,9 @@ void AddLadder(const MachineScene& scene, const Ref<Object>& frame) {
   constexpr int kTop = QX::machine_bonus::kLadderTop;
   bonus.ProgressiveMutyplyLines[0] = ui::HiddenGroup(frame, "Base");
   ui::Sparkles(bonus.ProgressiveMutyplyLines[0], {0, 0}, {560, 60}, 3);
+  for (int step = 1; step <= kTop; ++step) {
+    ui::Plate(frame, "Slot", {{-250.f + (step - 1) * 46, 0}, {40, 56}, ui::kWell, 10, 3});
+  }
   for (int step = 1; step <= kTop; ++step) {
     const Ref<Object> rung =
         ui::HiddenGroup(frame, fmt::format("Rung{}", step), {-250.f + (step - 1) * 46, 0});

@@ -96,9 +96,12 @@ StepSequence MachineBonus::EraGodsParaoVampBonusSymbolSpliter() {
 }
 
 // The buffalo machines' x2 and x3 objects ask for these.
-// The window counts to the total of all of them, so one that asks while it is open has its answer.
+// The window opens once every object of the spin has asked for it, and counts to their sum.
 void MachineBonus::FollowMultiplierGates() {
-  if (store().IsSet(keys::kBuffaloWindowGate) && BuffaloWindow) {
+  const bool waiting = std::ranges::any_of(multipliers_, [](const Ref<MultiplierBonusz>& placed) {
+    return placed && placed->Pending();
+  });
+  if (store().IsSet(keys::kBuffaloWindowGate) && BuffaloWindow && !waiting) {
     if (!WindowShown()) {
       OpenResultWindow();
       Hide(curtain);
@@ -107,10 +110,7 @@ void MachineBonus::FollowMultiplierGates() {
     store().Set(keys::kBuffaloWindowGate, 0);
   }
   // Objects that ask for no window, in the animal bonus, take their curtain with them.
-  const bool waiting = std::ranges::any_of(multipliers_, [](const Ref<MultiplierBonusz>& placed) {
-    return placed && placed->Pending();
-  });
-  if (multiplierCurtain_ && !waiting) {
+  if (multiplierCurtain_ && !waiting && !store().IsSet(keys::kBuffaloWindowGate)) {
     multiplierCurtain_ = false;
     if (!WindowShown()) Hide(curtain);
   }

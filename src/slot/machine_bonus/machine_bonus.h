@@ -86,7 +86,7 @@ class MachineBonus : public ControllerFeature {
 
   // One game of the run, by kind (run_steps.cpp).
   void RunStep();
-  void LockedStep(int multiplier, bool (*lockable)(int cell), double gatheredPerCell = 0);
+  void LockedStep(bool (*lockable)(int cell), double gatheredPerCell = 0);
   void ShowMultiplier(int multiplier);
   void VampBonusRunFunc();
   void VampBonusRunFuncTwoPJ();

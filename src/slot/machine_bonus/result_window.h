@@ -23,6 +23,8 @@ class FinalWinResultBufflo : public Component {
 
   double shown() const { return LooperCount; }
   bool counting() const { return IsRunning(&FinalWinResultBufflo::WinResultMultiplerXXONFInal); }
+  // Its count has run to the end since it was last opened.
+  bool counted() const { return !RollerFuncGate && !counting(); }
 
  protected:
   void OnFrame() override;

@@ -18,7 +18,6 @@ constexpr std::array<std::array<bool, kTeasers>, kMostDraw + 1> kLitByDraw = [] 
 }();
 
 constexpr std::array kRevealOrder{10, 8, 11, 6, 1, 5, 13, 2, 14, 0, 9, 12, 4};
-constexpr double kRevealPerCell = 300'000;
 
 int RevealCount(int draw) {
   if (draw <= 2) return 6;

@@ -36,6 +36,7 @@ struct ExtraGames {
 // The temple's reveal: what a draw from 1 to 6 adds to a credited win, and the overlay entries
 // that it uncovers, in order, 300,000 apiece.
 inline constexpr int kMostRevealDraw = 6;
+inline constexpr double kRevealPerCell = 300'000;
 std::span<const int> RevealedEntries(int draw);
 double RevealAmount(int draw);
 

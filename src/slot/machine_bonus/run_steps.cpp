@@ -40,7 +40,7 @@ void MachineBonus::RunStep() {
     case RisingMultiplier:
       return VampBonusRunFuncTwoPJ();
     case Locked:
-      return LockedStep(random().Between(kLeastValue, kMostValue), Lockable);
+      return LockedStep(Lockable);
     case LockedEmblem:
       return SpartanVampBonusRunFunc();
     case RevealedCells:
@@ -63,9 +63,10 @@ void MachineBonus::ShowMultiplier(int multiplier) {
   SetText(VampMultoplyTextPass, "x" + std::to_string(multiplier));
 }
 
-// The cell draw comes first, then the multiplier.
-void MachineBonus::LockedStep(int multiplier, bool (*lockable)(int cell), double gatheredPerCell) {
+// The cell is drawn first, then the multiplier.
+void MachineBonus::LockedStep(bool (*lockable)(int cell), double gatheredPerCell) {
   const int cell = VampMultiplyRandomPicker = random().Between(1, kMostCellDraw);
+  const int multiplier = random().Between(kLeastValue, kMostValue);
   LuxryMultiplyRandomPicker = multiplier;
   if (cell > kCells) return;
   ShowMultiplier(multiplier);
@@ -115,13 +116,13 @@ void MachineBonus::VolcanoVampBonusRunFunc() {
 
 void MachineBonus::SpartanVampBonusRunFunc() {
   Replay(Icon(bonus_cell::kEmblem));
-  LockedStep(random().Between(kLeastValue, kMostValue), Lockable);
+  LockedStep(Lockable);
   Restart(&MachineBonus::SpartanAnimFunc);
 }
 
 void MachineBonus::EraGodsVampBonusRunFunc() {
   Hide(Cells());
-  LockedStep(random().Between(kLeastValue, kMostValue), Lockable);
+  LockedStep(Lockable);
   Restart(&MachineBonus::SpartanAnimFunc);
 }
 
@@ -136,7 +137,7 @@ void MachineBonus::MarmeidVampBonusRunFunc() {
   }
   if (!std::ranges::all_of(shells, IsShown)) return;
   if (VampMultiplyFreeSpinsCount > 1) Restart(&MachineBonus::MarmeidAnimMachineFunc);
-  LockedStep(random().Between(kLeastValue, kMostValue), Lockable);
+  LockedStep(Lockable);
 }
 
 // Each cell the vault locks adds to the amount that a credited game gathers.
@@ -148,7 +149,7 @@ void MachineBonus::HiestVampBonusRunFunc() {
     Hide(Entries(LuxeryLifeBonusSystemIcons, bonus_cell::kSideLights, bonus_cell::kSideLightCount),
          Entries(LuxeryLifeBonusSystemIcons, bonus_cell::kCells, 10));
   }
-  LockedStep(random().Between(kLeastValue, kMostValue), VaultLockable, kVaultPerCell);
+  LockedStep(VaultLockable, kVaultPerCell);
   GotfastBonusLockedChipGate = true;
   // Its lights count the cells it has locked.
   if (VampMultiplyFreeSpinsCount <= 1) return;
