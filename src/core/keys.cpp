@@ -38,7 +38,7 @@ std::optional<PreferenceStore::Value> DefaultOf(std::string_view name) {
       kLastRewardPro, kLastRewardTimePro, kDebugTimePro, kLastReward, kLastRewardTime, kDebugTime,
       kGlobalTimerGate, kLogINMethGustTr, kFBLoggedFirstTimeGate, kFBLoggedFirstTimeGateTwo,
       kFBLOGbuttonFirstTimeLOck, kLiveScoreLoopUpdate, kTournmntReportCloseGate, kBonusWinForLive,
-      kTournamentPrizeDue, kLeaderbordmainValue, kPlayFabIDPassDB, kFbBonusGate, kFbBonusGateTwo,
+      kTournamentStage, kLeaderbordmainValue, kPlayFabIDPassDB, kFbBonusGate, kFbBonusGateTwo,
       kLBoardLogged, kAdsIdGate, kSoundsGateMain, kMusicVolume, kSoundVolume, kStageRunCount,
       kShowInstruction, kJackpotCoinsCount, kMajorCoinsCount, kMinorCoinsCount, kGrandWInP,
       kMajorWinP, kMinorWinP, kJackpotWinState, k3JackpSymblsActivated, kBonusGameNowLive,

@@ -90,8 +90,11 @@ inline constexpr Int kLiveScoreLoopUpdate{"LiveScoreLoopUpdate"};  // the tourna
 inline constexpr Int kTournmntReportCloseGate{
     "TournmntReportCloseGate"};                            // the end report was shown
 inline constexpr Int kBonusWinForLive{"BonusWinForLive"};  // the latest win, for the tournament
-inline constexpr Int kTournamentPrizeDue{
-    "TournamentPrizeDue"};  // 1 from a join until that tournament's prize is collected
+// The player's part in the tournament: 0 none, 1 joined, 2 over with the prize still to collect.
+inline constexpr Int kTournamentStage{"TournamentStage"};
+namespace tournament_stage {
+inline constexpr int kNone = 0, kJoined = 1, kPrizeDue = 2;
+}  // namespace tournament_stage
 inline constexpr Float kLeaderbordmainValue{"LeaderbordmainValue"};
 inline constexpr String kPlayFabIDPassDB{"PlayFabIDPassDB"};
 inline constexpr Int kFbBonusGate{"FbBonusGate"};

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr std::string_view kLive = "Live", kTimeUp = "00:00:00";
+constexpr std::string_view kNewPeriodOffered = "You can claim your reward!";
+namespace tournament_stage = keys::tournament_stage;
 constexpr int kTopThree = 3;
 
 // A plain whole number; anything else, a thousands separator included, counts as 0.
@@ -31,8 +33,13 @@ bool LiveTournament::IsLive() const {
   return LiveONTournementTextGate && LiveONTournementTextGate->text() == kLive;
 }
 
-bool LiveTournament::TimeIsUp() const {
-  return PassingTimerText && PassingTimerText->text() == kTimeUp;
+// A clock that offers a new period instead of counting one has also seen the last one end, more
+// than a day ago.
+bool LiveTournament::PeriodIsOver() const {
+  if (!PassingTimerText) return false;
+  const std::string& clock = PassingTimerText->text();
+  return clock == kTimeUp || (clock == kNewPeriodOffered &&
+                              store().Get(keys::kTournamentStage) == tournament_stage::kJoined);
 }
 
 int LiveTournament::AddToScore(int score, long long amount) {
@@ -54,8 +61,11 @@ void LiveTournament::Frame() {
     score = AddToScore(score, UPdateScoreLiveVip);  // stored and sent with the next spin's
   }
   if (!PassingTimerText) return;
-  if (TimeIsUp() && TournmentEndFInalGAte == 1) {
+  if (PeriodIsOver() && TournmentEndFInalGAte == 1) {
     TournmentEndFInalGAte = 2;
+    if (store().Get(keys::kTournamentStage) == tournament_stage::kJoined) {
+      store().Set(keys::kTournamentStage, tournament_stage::kPrizeDue);
+    }
     Restart(&LiveTournament::updateCoroutineFinalStep);
     manager_.UpdateScore();
   }
@@ -149,7 +159,7 @@ StepSequence LiveTournament::EndingDelayItems() {
 // A new tournament waits until the prize of the last one has been collected, since both read the
 // same score.
 void LiveTournament::UpdateMinutsTest() {
-  if (store().IsSet(keys::kTournamentPrizeDue)) return;
+  if (store().Get(keys::kTournamentStage) == tournament_stage::kPrizeDue) return;
   UPdateScoreLive = 0;
   manager_.UPdateScoreLiveMain = 0;
   TournmentEndFInalGAte = 1;
@@ -157,7 +167,8 @@ void LiveTournament::UpdateMinutsTest() {
   UpdateFuncGate = 1;
   GateReloadingJoinButton = 1;
   store().Set(keys::kTournmntReportCloseGate, 0);
-  store().Set(keys::kTournamentPrizeDue, 1);
+  store().Set(keys::kTournamentStage, tournament_stage::kJoined);
+  SetText(PassingTimerText, "");  // until the clock counts the new period, from the next frame
   Show(FinalENdingGAteLIve);
   Hide(FLyingCoinsCOllectAnim);
   store().Set(keys::kLiveScoreLoopUpdate, 0);
@@ -174,8 +185,8 @@ void LiveTournament::EndingTOurnmntGAteFInal() {
   store().Set(keys::kTournmntReportCloseGate, 1);
   Restart(&LiveTournament::EndingDelayItems);
   const Ref<UserData>& player = game().Instance<UserData>();
-  if (!store().IsSet(keys::kTournamentPrizeDue) || !player) return;
-  store().Set(keys::kTournamentPrizeDue, 0);
+  if (store().Get(keys::kTournamentStage) != tournament_stage::kPrizeDue || !player) return;
+  store().Set(keys::kTournamentStage, tournament_stage::kNone);
   player->CoinsAdderOutCallingFunc();
   game().Shared<Ledger>().Finished(Played::Tournament);
 }

@@ -43,7 +43,7 @@ class LiveTournament : public Feature {
   void BlockRefreshes();
 
   bool IsLive() const;
-  bool TimeIsUp() const;
+  bool PeriodIsOver() const;
 
   // Adds to the score, stopping at the limits of its 32 bits.
   static int AddToScore(int score, long long amount);

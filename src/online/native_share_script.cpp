@@ -1,14 +1,17 @@
 #include "online/native_share_script.h"
 
+#include <fmt/format.h>
+
 #include "core/ad_context.h"
 #include "engine/engine.h"
 #include "platform/device_services.h"
+#include "platform/settings.h"
 
-std::string NativeShareScript::Invitation() {
-  return std::string{
-             "Orvik Zevor New : Join live tournament now!, challenge your friends & worldwide top "
-             "players. Win big prizes!  Get Orvik Zevor on Google Play Store. "} +
-         "\nCheers!\n\n" + std::string{kStorePage};
+std::string NativeShareScript::Invitation(const std::string& appId) {
+  return fmt::format(
+      "Orvik Zevor New : Join live tournament now!, challenge your friends & worldwide top "
+      "players. Win big prizes!  Get Orvik Zevor on Google Play Store. \nCheers!\n\n{}",
+      StorePage(appId));
 }
 
 void NativeShareScript::ShareText() {
@@ -20,7 +23,7 @@ void NativeShareScript::ShareText() {
 StepSequence NativeShareScript::ShareTextInAnroid() {
   isProcessing = true;
   log().Info("No sharing set up for this platformTOOOOOOOOOOOOOOR.");
-  const std::string text = Invitation();
+  const std::string text = Invitation(platform().settings.appId);
   platform().device.ShareText(std::string{kSubject}, text);
   SetText(sharedText, text);
   Show(sharePanel);

@@ -10,7 +10,6 @@ class NativeShareScript : public Component {
   static constexpr std::string_view kSubject =
       "Orvik Zevor New : Join Live Tournament & Challenge Friends!";
   static constexpr std::string_view kChooserTitle = "Invite Your Freinds!";
-  static constexpr std::string_view kStorePage = "market://details?id=org.orvikzevor.game";
 
   Ref<Button> shareButton;
   Ref<Object> sharePanel;  // shows the text that was shared
@@ -21,7 +20,9 @@ class NativeShareScript : public Component {
   void ShareText();
   void CloseShareSheet() { Hide(sharePanel); }
 
-  static std::string Invitation();
+  // With the address of the game's page in the store.
+  static std::string Invitation(const std::string& appId);
+  static std::string StorePage(const std::string& appId) { return "market://details?id=" + appId; }
 
  protected:
   void OnFocus(bool focused) override { isFocus = focused; }

@@ -207,7 +207,7 @@ void SampleScene::SetSound(bool on) {
 }
 
 void SampleScene::privacyPlolicyWebedFunc() {
-  platform().device.OpenUrl(platform().settings.serviceUrl + std::string{kPrivacyPath});
+  platform().device.OpenUrl(platform().settings.serviceUrl + platform().settings.privacyPage);
 }
 
 void SampleScene::FacebookShare() {

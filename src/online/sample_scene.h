@@ -54,8 +54,6 @@ class SampleScene : public Component {
   void FacebookShare();
   void FacebookInvite();
 
-  static constexpr std::string_view kPrivacyPath = "/App-Privacy-PolicyZEvorNew.html";
-
  protected:
   void OnStart() override;
   void OnFrame() override;

@@ -45,6 +45,12 @@ OnlineTable::OnlineTable(services::Service& service, std::string deviceId) : wir
   game->scenes().Load("Table");
   game->Step(0);
   store.Set(keys::kLogINMethGustTr, 1);  // the player state's first run wrote 0
+  Bind();
+  Step(1);
+}
+
+// As a scene that shows the tournament does when it starts.
+void OnlineTable::Bind() {
   LiveTournament& tournament = manager().tournament;
   tournament.LiveONTournementTextGate = status;
   tournament.PassingTimerText = timer;
@@ -57,7 +63,6 @@ OnlineTable::OnlineTable(services::Service& service, std::string deviceId) : wir
   tournament.RankBoxChangingGate = rankBusy;
   manager().TournmntTimerTextPositionMy = rankText;
   manager().TournmntTimerTextScoreMy = scoreText;
-  Step(1);
 }
 
 OnlineTable::~OnlineTable() {

@@ -18,6 +18,8 @@ class OnlineTable {
   ~OnlineTable();
 
   void Step(double seconds);
+  // The manager's fields to the table's objects.
+  void Bind();
   // A spin that wins `win`, as the machine shows it: the gates and "0" at the start, the win at
   // the end.
   void Spin(int win);

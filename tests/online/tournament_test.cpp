@@ -69,6 +69,26 @@ TEST_F(Tournament, TheEndComesOnceAndItsPrizeIsPaidOnce) {
   EXPECT_EQ(table.Rank(), "0") << "the last tournament's rank pays nothing now";
 }
 
+// The manager is made afresh with each machine, and a period may have ended meanwhile.
+TEST_F(Tournament, APeriodThatEndedWhileAwayStillOwesItsPrize) {
+  for (const char* clock : {"00:00:00", "You can claim your reward!"}) {
+    table.Join();
+    table.Spin(1'000);
+    table.manager().object().Destroy();
+    table.Step(0.1);
+    table.timer->SetText(clock);  // after a day the clock offers a new period
+    table.Bind();
+    table.Step(1);
+    EXPECT_EQ(table.store.Get(keys::kTournamentStage), keys::tournament_stage::kPrizeDue) << clock;
+    const double before = table.store.Get(keys::kCoins);
+    table.Collect();
+    EXPECT_GT(table.store.Get(keys::kCoins), before) << clock;
+  }
+  table.Step(1);
+  EXPECT_EQ(table.store.Get(keys::kTournamentStage), keys::tournament_stage::kNone)
+      << "a clock offering a new period ends nothing that was not joined";
+}
+
 TEST_F(Tournament, AnUnreadableRankAnswerLeavesTheRank) {
   FacebookAndPlayFabManager& manager = table.manager();
   manager.OnCloudHelloWorld("41");

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "host/system/curl_http.h"
 #include "host/system/system_clock.h"
@@ -66,5 +67,56 @@ void ManyPlayersAgainstFew(benchmark::State& state) {
   state.counters["rank_ratio"] = manyRank / fewRank;
 }
 BENCHMARK(ManyPlayersAgainstFew)->Iterations(500);
+
+}  // namespace
+
+namespace {
+
+// Fifty clients of their own post wins at once; the service keeps the sum of each.
+void FiftyClientsAtOnce(benchmark::State& state) {
+  constexpr int kClients = 50, kPosts = 20, kWin = 7;
+  SystemClock clock;
+  services::Service service{clock, {}};
+  services::Server server{service};
+  int lost = 0, failed = 0;
+  while (state.KeepRunning()) {
+    std::vector<std::string> tokens;
+    for (int i = 0; i < kClients; ++i) {
+      const Json login{{"title", "orvik-zevor"},
+                       {"device", fmt::format("client-{:010}-{}", i, state.iterations())},
+                       {"create", true}};
+      tokens.push_back(Json::parse(
+          service.Handle({"POST", "/backend/login/device", login.dump()}).body)["token"]);
+    }
+    std::vector<int> accepted(kClients);
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i) {
+      clients.emplace_back([&, i] {
+        CurlHttp http;
+        const Json win{{"statistic", "Coins"}, {"value", kWin}};
+        std::vector<std::shared_ptr<const HttpReply>> replies;
+        for (int post = 0; post < kPosts; ++post) {
+          replies.push_back(
+              http.PostJson(server.url() + "/backend/statistics/submit", win.dump(), tokens[i]));
+        }
+        http.Finish();
+        for (const auto& reply : replies) accepted[i] += reply->error.empty() ? 1 : 0;
+      });
+    }
+    for (std::thread& client : clients) client.join();
+    // A post that the client saw fail may be missing; one that it saw succeed may not.
+    for (int i = 0; i < kClients; ++i) {
+      const Json answer =
+          Json::parse(service.Handle({"POST", "/backend/statistics", "{}", tokens[i]}).body);
+      const int kept =
+          answer["statistics"].empty() ? 0 : answer["statistics"][0]["value"].get<int>();
+      lost += accepted[i] * kWin - kept;
+      failed += kPosts - accepted[i];
+    }
+  }
+  state.counters["lost_updates"] = lost;
+  state.counters["failed_posts"] = failed;
+}
+BENCHMARK(FiftyClientsAtOnce)->Iterations(3)->UseRealTime();
 
 }  // namespace

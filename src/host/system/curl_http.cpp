@@ -12,6 +12,8 @@ class CurlHttp::Transfer {
       : multi_(multi) {
     Set(CURLOPT_URL, url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_SSL_VERIFYPEER, 1L);  // libcurl's defaults, stated so that nobody turns them off
+    Set(CURLOPT_SSL_VERIFYHOST, 2L);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // a name lookup that hangs is not waited for

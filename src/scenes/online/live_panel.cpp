@@ -52,10 +52,12 @@ void JoinSpot(LiveParts& live, Parent body, const Ref<Pellwick::DailyRewardsInte
   // The prize of the last tournament is paid from the same score, so it comes first.
   const Ref<Text> status = live.status;
   ShowWhile(offer, [&store = game.store(), status] {
-    return !store.IsSet(keys::kTournamentPrizeDue) && status->text() != "Live";
+    return store.Get(keys::kTournamentStage) != keys::tournament_stage::kPrizeDue &&
+           status->text() != "Live";
   });
   ShowWhile(waiting, [&store = game.store(), status] {
-    return store.IsSet(keys::kTournamentPrizeDue) && status->text() != "Live";
+    return store.Get(keys::kTournamentStage) == keys::tournament_stage::kPrizeDue &&
+           status->text() != "Live";
   });
 }
 

@@ -43,6 +43,14 @@ Ref<Pellwick::DailyRewardsInterface> AddClock(LiveParts& live) {
   return face;
 }
 
+// The player takes part while joined, and the tournament takes a spin's win once it shows.
+void FollowTheSpin(const LiveParts& live, const Ref<Text>& spinWin) {
+  ui::EachFrame(live.root, [status = live.status, takingPart = live.takingPart, spinWin] {
+    const bool won = spinWin && !spinWin->text().empty() && spinWin->text() != "0";
+    takingPart->SetShown(won && status->text() == "Live");
+  });
+}
+
 // The machine's objects that the tournament follows, and the tournament's that the machine's HUD
 // reports from.
 void BindToMachine(const LiveParts& live) {
@@ -51,6 +59,7 @@ void BindToMachine(const LiveParts& live) {
   LiveTournament& tournament = manager.tournament;
   const Ref<QX::SceneSlotGame> controller = game.scenes().Find<QX::SceneSlotGame>();
   if (controller) {
+    FollowTheSpin(live, controller->WinamountFOrLiveUpdate);
     tournament.WinAmountfromMain = controller->WinamountFOrLiveUpdate;
     tournament.GateUpdateScoreLive = controller->GateUpdateScoreLive;
     tournament.MainGateForLiveUpdate = live.panel->MainGateForLiveUpdate =
@@ -59,6 +68,7 @@ void BindToMachine(const LiveParts& live) {
     tournament.ViPPowerGateOPen = controller->ViPPowerGateOPen;
     manager.PurchasedDoneGate = controller->BalanceRefreshGate;
   } else if (const Ref<LineMachine> line = game.scenes().Find<LineMachine>()) {
+    FollowTheSpin(live, line->WinAmountfromMain);
     tournament.WinAmountfromMain = line->WinAmountfromMain;
     tournament.GateUpdateScoreLive = line->GateUpdateScoreLive;
     tournament.MainGateForLiveUpdate = live.panel->MainGateForLiveUpdate =
@@ -94,7 +104,7 @@ void BindToMachine(const LiveParts& live) {
 
 void BindToManager(const LiveParts& live) {
   FacebookAndPlayFabManager& manager = FacebookAndPlayFabManager::Instance(live.root->game());
-  manager.contentUrl = NativeShareScript::kStorePage;
+  manager.contentUrl = NativeShareScript::StorePage(live.root->game().platform().settings.appId);
   manager.contentTitle = NativeShareScript::kSubject;
   manager.contentDescription = "Join the live tournament and challenge your friends!";
   manager.pictureUrl = live.root->game().platform().settings.serviceUrl + "/pictures/1";
@@ -119,21 +129,6 @@ void BindToManager(const LiveParts& live) {
   tournament.MainFlashRankTree = live.rankFlashes[2];
   manager.TournmntTimerTextPositionMy = live.rankText;
   manager.TournmntTimerTextScoreMy = live.scoreText;
-}
-
-// The player takes part while joined, and the tournament takes a spin's win once it shows.
-void FollowTheSpin(const LiveParts& live) {
-  const Ref<Text> status = live.status;
-  const Ref<Object> takingPart = live.takingPart;
-  ui::EachFrame(live.root, [status, takingPart, &game = live.root->game()] {
-    const auto controller = game.scenes().Find<QX::SceneSlotGame>();
-    const auto line = controller ? nullptr : game.scenes().Find<LineMachine>();
-    const Ref<Text> win = controller ? controller->WinamountFOrLiveUpdate
-                          : line     ? line->WinAmountfromMain
-                                     : nullptr;
-    const bool won = win && !win->text().empty() && win->text() != "0";
-    takingPart->SetShown(won && status->text() == "Live");
-  });
 }
 
 void AddSideButton(const LiveParts& live) {
@@ -161,7 +156,6 @@ void BuildLive(const Ref<Object>& root) {
   BuildLivePanel(live, clock);
   BuildEndReport(live);
   AddSideButton(live);
-  FollowTheSpin(live);
   live.root->Add<StartAction>([live] {
     BindToManager(live);
     BindToMachine(live);

@@ -17,16 +17,15 @@ void TournamentReport::Start() {
   if (PassingTimerText) Run(updateCoroutine());
 }
 
-// A prize that is still due is reported again, even after the period has stopped showing as over:
-// the player may have left while the report was on its way.
+// A prize that is still due is reported again, in every scene until it is collected: the player
+// may have left while the report was on its way.
 void TournamentReport::WatchClock() {
   if (!PassingEndingPanelGatehere) return;
   const std::string& clock = PassingTimerText->text();
   if (CountsAPeriod(clock)) reportScheduled_ = false;  // once for each period in a scene
   if (reportScheduled_) return;
-  const bool prizeDue = store().IsSet(keys::kTournamentPrizeDue);
-  if (clock != kTimeUp && !(prizeDue && !CountsAPeriod(clock))) return;
-  if (store().Get(keys::kTournmntReportCloseGate) != 0 && !prizeDue) return;
+  const bool prizeDue = store().Get(keys::kTournamentStage) == keys::tournament_stage::kPrizeDue;
+  if (!prizeDue && (clock != kTimeUp || store().Get(keys::kTournmntReportCloseGate) != 0)) return;
   store().Set(keys::kTournmntReportCloseGate, 1);
   reportScheduled_ = true;
   Run(updateCoroutineTWO());
