@@ -161,10 +161,22 @@ void AddGodScreens(const MachineScene& scene, QX::IconCHangerScript& gods) {
   const Ref<Popup> popup = ui::BarePopup(scene.layers.popups, "GodStorm");
   popup->dim = 0.4f;
   const Ref<Object> storm = assets[kBolts] = popup;
+  // The storm gathers over the machine, the temple rises out of it, and the gods are called.
   assets[kSky] = ui::Group(storm, "Sky");
-  ui::Picture(assets[kSky], "bonus/gods/storm", {.box = kTallCanvas});
+  Animate(ui::Picture(assets[kSky], "bonus/gods/storm", {.box = kTallCanvas}),
+          motion::FadeIn(1.5f));
+  for (int cloud = 0; cloud < 3; ++cloud) {
+    Animate(ui::Picture(assets[kSky], "bonus/gods/cloud",
+                        {.at = {0, 760.f - 130 * cloud}, .size = 1200}),
+            motion::Keyframes(
+                {{0, {.offset = {0, 700}, .alpha = 0}}, {1.5f + 0.5f * cloud, {}, ease::Out}}) +
+                motion::Sway(2, 6 + cloud));
+  }
   assets[kPickBackdrop] = ui::Group(storm, "Temple");
   WhenShown(storm, [temple = assets[kPickBackdrop]] { Show(temple); });  // it leaves at a hand-off
+  Animate(assets[kPickBackdrop], motion::Keyframes({{0, {.offset = {0, -300}, .alpha = 0}},
+                                                    {3, {.offset = {0, -300}, .alpha = 0}},
+                                                    {5, {}, ease::Out}}));
   ui::Picture(assets[kPickBackdrop], "bonus/gods/frieze", {.at = {0, 760}, .size = 1080});
   for (const float side : {-1.f, 1.f}) {
     ui::Picture(assets[kPickBackdrop], "bonus/gods/column",
@@ -177,6 +189,23 @@ void AddGodScreens(const MachineScene& scene, QX::IconCHangerScript& gods) {
             motion::Loop(1.1f + 0.4f * bolt, motion::Keyframes({{0, {.alpha = 0}},
                                                                 {0.05f, {.alpha = 1}, ease::Linear},
                                                                 {0.35f, {.alpha = 0}}})));
+  }
+  const Ref<Object> call = ui::Group(gods.LightningEffectSet, "Call", {0, 120});
+  Animate(call, motion::Keyframes(
+                    {{0, {.scale = Vec2{0}}}, {1, {.scale = Vec2{0}}}, {1.6f, {}, ease::Back}}) +
+                    motion::Pulse(0.04f, 1.4f));
+  ui::Glow(call, {.size = 900, .color = kThunder.WithAlpha(0.5f)});
+  ui::Ribbon(call, "THE GODS AWAKEN", {0, 0}, 820, ui::kViolet)->SetStyle(ui::Title(80));
+  constexpr std::array kEmblems{"zeusIco", "posidenIco", "athenaIco", "hasesIco"};
+  for (std::size_t god = 0; god < kEmblems.size(); ++god) {
+    const float phase = 90.f * static_cast<float>(god);
+    Animate(ui::Picture(call, fmt::format("bonus/gods/{}", kEmblems[god]), {.size = 170}),
+            [phase](float seconds) {
+              const float grown =
+                  ease::Out(std::clamp((seconds - 2.5f - 0.3f * phase / 90) / 0.8f, 0.f, 1.f));
+              return Pose{.offset = Direction(phase + 40 * seconds) * Vec2{330, 250} * grown,
+                          .scale = Vec2{grown}};
+            });
   }
   ui::SoundOnShow(gods.LightningEffectSet, "kit/lightning");
   assets[kFirstFlash] = Flash(storm, "FirstFlash", kWhite, 0.5f);

@@ -15,15 +15,37 @@ struct GodLook {
   std::string_view name, power;
   std::string_view figure, symbol, music;
   Color sky;
+  std::array<std::string_view, 6> tokens;  // circle the god: what the stage may bring
 };
 constexpr std::array<GodLook, 4> kLooks{{
-    {"ZEUS", "HIS MULTIPLIER GROWS AT EVERY STAGE", "man-mage", "high-voltage", "show/zeus",
-     Rgb(0x2a5ad8)},
-    {"POSEIDON", "HE HANGS UP TO SIX CHARMS AND SETS THE MULTIPLIER", "merman", "trident-emblem",
-     "show/poseidon", Rgb(0x0e8a98)},
-    {"ATHENA", "SHE MAY AWARD A MULTIPLIER OF UP TO X10", "woman-mage", "owl", "show/athena",
-     Rgb(0x7a3ec8)},
-    {"HADES", "HE DOUBLES WHAT HIS CHARMS BRING", "skull", "fire", "show/hades", Rgb(0x9a1a2a)},
+    {"ZEUS",
+     "HIS MULTIPLIER GROWS AT EVERY STAGE",
+     "man-mage",
+     "high-voltage",
+     "show/zeus",
+     Rgb(0x2a5ad8),
+     {"X2", "X3", "X4", "X5", "X2", "X3"}},
+    {"POSEIDON",
+     "HE HANGS UP TO SIX CHARMS AND SETS THE MULTIPLIER",
+     "merman",
+     "trident-emblem",
+     "show/poseidon",
+     Rgb(0x0e8a98),
+     {"X2", "X3", "X4", "X5", "X6", "X3"}},
+    {"ATHENA",
+     "SHE MAY AWARD A MULTIPLIER OF UP TO X10",
+     "woman-mage",
+     "owl",
+     "show/athena",
+     Rgb(0x7a3ec8),
+     {"X2", "X4", "X6", "X8", "X10", "X5"}},
+    {"HADES",
+     "HE DOUBLES WHAT HIS CHARMS BRING",
+     "skull",
+     "fire",
+     "show/hades",
+     Rgb(0x9a1a2a),
+     {"X4", "X6", "X8", "X10", "X12", "X6"}},
 }};
 
 // Lightning that strikes now and then over the whole show.
@@ -72,6 +94,28 @@ Ref<Object> Show(const MachineScene& scene, const GodLook& look, int index) {
   Animate(symbol, Entrance(4, 5.2f) + motion::After(5.2f, motion::Sway(12, 1.5f)));
   ui::Picture(symbol, fmt::format("bonus/gods/{}", look.symbol), {.size = 260});
   ui::Sparkles(root, {0, 160}, {900, 900}, 12);
+  // From the sixth second the stage's possible multipliers circle the god; at the eleventh he
+  // strikes.
+  const Ref<Object> ring = ui::Group(root, "Tokens", {0, 160});
+  Animate(ring, motion::Keyframes({{0, {.scale = Vec2{0}}},
+                                   {6, {.scale = Vec2{0}}},
+                                   {6.8f, {}, ease::Back},
+                                   {kLength - 0.6f, {}},
+                                   {kLength, {.scale = Vec2{1.5f}, .alpha = 0}}}) +
+                    motion::Spin(24));
+  for (std::size_t token = 0; token < look.tokens.size(); ++token) {
+    const Ref<Object> badge = ui::Plate(
+        ring, "Token",
+        {Direction(60.f * static_cast<float>(token)) * 360.f, {150, 84}, ui::kGold, 40, 5, true});
+    Animate(badge, motion::Spin(-24));
+    ui::Label(badge, look.tokens[token], {{0, 2}, {124, 0}, ui::Title(50, Rgb(0x5a3000))});
+  }
+  const Ref<Object> strike = ui::Group(root, "Strike", {0, 160});
+  Animate(strike, motion::Keyframes({{0, {.alpha = 0}},
+                                     {11, {.alpha = 0}},
+                                     {11.15f, {.scale = Vec2{1.3f}}, ease::Out},
+                                     {12.2f, {.alpha = 0}}}));
+  ui::Glow(strike, {.size = 1400, .color = kWhite.WithAlpha(0.8f)});
 
   const Ref<Object> words = ui::Group(root, "Words", {0, -360});
   Animate(words, motion::Keyframes({{0, {.scale = Vec2{0}}},

@@ -124,8 +124,7 @@ void AddSpinWin(const MachineScene& scene, SlowLoder& magic) {
   Animate(win, motion::PopIn());
   const Ref<Object> well = ui::Plate(win, "Amount", {{0, 0}, {640, 150}, ui::kWell, 60, 8});
   magic.TextPrizeSet[QX::kCountingWin] = ui::Label(well, "", {{0, 8}, {580, 0}, ui::Gold(96)});
-  magic.TextPrizeSet[QX::kSpinWinText] =
-      ui::Label(win, "", {{0, -110}, {500, 0}, ui::Caption(30, kWhite)});
+  magic.TextPrizeSet[QX::kSpinWinText] = ui::Label(win, "", {{0, -110}, {500, 0}, ui::Gold(44)});
   assets[kWinBanner] = ui::HiddenGroup(win, "Banner", {0, 120});
   ui::Ribbon(assets[kWinBanner], "MAGIC WIN", {0, 0}, 520, ui::kViolet);
   const Ref<Object> jackpot = assets[kJackpotBanner] =
@@ -147,8 +146,7 @@ void AddIntroAndResult(const MachineScene& scene, SlowLoder& magic) {
   ui::Plate(intro, "Plate", {{0, 0}, {900, 420}, kVelvet, 50, 8, true});
   ui::Picture(intro, "bonus/magic/top-hat", {.at = {0, 170}, .size = 200});
   ui::Label(intro, "MAGIC PICKS!", {{0, 30}, {800, 0}, ui::Title(90)});
-  ui::Label(intro, "10 bonus spins on the house, four picks each.",
-            {{0, -70}, {800, 0}, ui::Body(40)});
+  ui::Label(intro, "Ten free bonus spins, four picks each.", {{0, -70}, {800, 0}, ui::Body(40)});
   ui::PushButton(intro, "Start", {.at = {0, -160}, .size = {360, 130}, .label = "GO!"})
       ->OnPress(OPERATION(Ref{&magic}, CLoseBonusIntroPanelFunc));
   WhenShown(assets[kOverlay], [intro] { Show(intro); });
