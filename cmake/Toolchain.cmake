@@ -5,7 +5,13 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Option structs are filled with designated initialisers that leave most fields at their default.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# Warnings fail the builds that developers and the tests make. The player's optimised build only
+# shows them: its optimiser warns of things that no other build sees, some of them falsely.
+option(ZEVOR_WARNINGS_AS_ERRORS "Fail the build on a warning" ON)
+if(ZEVOR_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 
 # Relative paths and these allowances let work trees share objects built on precompiled headers.
 find_program(CCACHE ccache)
