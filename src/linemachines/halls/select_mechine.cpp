@@ -25,3 +25,7 @@ StepSequence SelectMechine::LoadChosen() {
   const std::string_view scene = SceneOf(MechineID);
   if (!scene.empty()) game().scenes().Load(std::string(scene));
 }
+
+void doubleTotal::OnStart() {
+  SetText(highScoreText, std::to_string(SaturatedInt(store().Get(keys::kSelectedLevel))));
+}

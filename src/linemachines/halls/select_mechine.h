@@ -17,3 +17,15 @@ class SelectMechine : public Component {
  private:
   StepSequence LoadChosen();
 };
+
+// Shows the chosen machine's number while the screen waits.
+class doubleTotal : public Component {
+ public:
+  Ref<Text> highScoreText;
+  Ref<Text> passValue;
+
+  void DoubleTheScore() { SetText(passValue, "4"); }
+
+ protected:
+  void OnStart() override;
+};

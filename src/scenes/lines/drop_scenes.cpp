@@ -40,6 +40,24 @@ void ApplyPictures(DropZevor& machine, int set) {
   }
 }
 
+// Shows the line of the status strip that fits what the machine does.
+class StatusFollower : public Component {
+ public:
+  Ref<DropZevor> machine;
+  StatusParts status;
+
+ protected:
+  void OnFrame() override {
+    if (!machine) return;
+    const bool free = machine->scattersLeft > 0;
+    const bool won = !machine->dropping && machine->displayWinningEffects;
+    SetShown(status.freeSpins, free && !machine->dropping);
+    SetShown(status.spinning, machine->dropping && !machine->displayWinningEffects);
+    SetShown(status.win, machine->displayWinningEffects && !free);
+    SetShown(status.ready, !machine->dropping && !won && !free);
+  }
+};
+
 }  // namespace
 
 Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, int symbolSet, const Theme& theme) {
@@ -72,7 +90,9 @@ Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, int symbolSet, const Th
   const Ref<Object> window = AddCabinet(root, machine, theme);
   AddPit(window, machine);
   AddLineGraphics(window, *machine);
-  AddDeck(root, machine);
+  const auto follower = ui::Group(root, "StatusFollower")->Add<StatusFollower>();
+  follower->machine = machine;
+  follower->status = AddDeck(root, machine);
   AddPanels(root, machine, true);
   return machine;
 }

@@ -49,6 +49,12 @@ void BuildMachineSelection(const Ref<Object>& root) {
             motion::After(0.12f * static_cast<float>(i), motion::PopIn()) + motion::Bob(10, 1.4f));
   }
   ui::GameLogo(root, {0, -420});
+  const Ref<Object> badge =
+      ui::Plate(root, "Chosen",
+                {.at = {0, 120}, .size = {240, 240}, .color = ui::kPanel, .radius = ui::kRound});
+  ui::Label(badge, "MACHINE", {{0, 50}, {180, 40}, ui::Caption(32)});
+  const auto number = root->Add<doubleTotal>();
+  number->highScoreText = ui::Label(badge, "", {{0, -20}, {180, 110}, ui::Title(100)});
   ui::Spinner(root, {0, -640}, 170);
 }
 
