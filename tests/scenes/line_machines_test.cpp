@@ -109,6 +109,26 @@ TEST(ReelLineTest, FreeSpinsNeedNoCoinsAndEachIsUsedOnceItStarts) {
   EXPECT_EQ(world.account().finished(Played::LineFreeSpins), 1);
 }
 
+TEST(ReelLineTest, MaxBetTakesTheLargestBetForTheLinesThenSpinsThemAll) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "VazereRid");
+  world.Write(keys::kCoins, 10'000.0);
+  world.Step();
+  machine->lineCount = 5;
+  machine->MaxBet();
+  EXPECT_EQ(machine->BetPerLine(), 2'000) << "the most that five lines of the coins cover";
+  EXPECT_EQ(machine->lineCount, 20);
+  EXPECT_FALSE(machine->spinning) << "twenty lines of it are not covered";
+  EXPECT_TRUE(IsShown(machine->NotEnoughCoinsPanelSet));
+  EXPECT_EQ(world.store().Get(keys::kCoins), 10'000);
+
+  machine->currentBet = machine->maxBet;
+  machine->IncreaseBet();
+  EXPECT_EQ(machine->currentBet, 0);
+  machine->DecreaseBet();
+  EXPECT_EQ(machine->currentBet, machine->maxBet);
+}
+
 // Picks every chest it is given, as fast as the player can.
 void PickAll(World& world, const OrvikZevor& machine) {
   for (const BonusItemInfo& item : machine.bonus.bonusInfo.bonusItemInfo) {
