@@ -8,6 +8,7 @@
 #include "lab/world/world.h"
 #include "linemachines/cascade/drop_zevor.h"
 #include "linemachines/reels/orvik_zevor.h"
+#include "linemachines/vip/vip_main.h"
 
 namespace {
 
@@ -163,6 +164,47 @@ TEST(ReelLineTest, ThePickBonusPaysItsAwardAndPicksOnceAndTheNextStartsFrom900) 
   while (machine->Busy()) world.Step();
   EXPECT_EQ(world.store().Get(keys::kCoins), before + 2 * 80'000 + picked + 900)
       << "no picks in time: the award and what the last bonus left";
+}
+
+void Touch(World& world, Vec2 at) {
+  world.game().Post({InputEvent::Kind::Down, at});
+  world.Step();
+  world.game().Post({InputEvent::Kind::Up, at});
+  world.Step();
+}
+
+TEST(VipClubTest, TheReelsStopWithinThePowersTimeAndAnArmedPowerPaysTheWinAgain) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "VIPClub");
+  const Ref<VipMain> vip = world.game().scenes().Find<VipMain>();
+  vip->EnterBtnFunc();
+  for (int frame = 0; frame < 9 * 60; ++frame) world.Step();
+  vip->CloseStaticPanelFunc();
+  vip->slowDownFillImg->SetValue(1);
+  vip->PowerON = 1;
+  double doubled = 0;
+  Ledger& ledger = world.game().Shared<Ledger>();
+  ledger.onEntry = [&, account = ledger.onEntry](double amount, std::string_view reason) {
+    if (reason == "vip power") doubled += amount;
+    if (account) account(amount, reason);
+  };
+  const auto spinButton = std::ranges::find(machine->buttonInfo, ButtonInfo::FunctionType::Spin,
+                                            &ButtonInfo::functionType);
+  const Vec2 spin = spinButton->sprite->object().CanvasPosition();
+  for (int round = 0; round < 40 && doubled == 0; ++round) {
+    if (vip->RunningPowerGate && vip->PowerON) vip->PowerUpFuncVip();
+    while (machine->Busy()) world.Step();
+    Touch(world, spin);
+    ASSERT_TRUE(machine->spinning);
+    double seconds = 0;
+    for (; machine->spinning; seconds += lab::World::kFrame) world.Step();
+    EXPECT_LT(seconds, 2.8) << "the reels stop within the power's three seconds";
+    for (int frame = 0; frame < 10; ++frame) world.Step();
+    if (machine->totalPayout > 0 && !vip->RunningPowerGate) {
+      EXPECT_EQ(doubled, machine->totalPayout);
+    }
+  }
+  EXPECT_GT(doubled, 0);
 }
 
 }  // namespace
