@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include "core/keys.h"
+#include "core/number_text.h"
 #include "scenes/machine/gods_pieces.h"
 
 namespace scenes {
@@ -124,7 +126,11 @@ void AddGodsRun(const MachineScene& scene) {
   Animate(badge, motion::Pulse(0.06f, 1.2f));
   const Ref<Object> counter = middle[QX::middle::kCounterBanner] =
       ui::HiddenGroup(title, "GamesLeft");
-  run.BonusGMFreeSpinText = ui::Label(counter, "", {{60, 1}, {740, 0}, ui::Heading(38)});
+  run.BonusGMFreeSpinText = ui::Label(counter, "", {{-40, 1}, {560, 0}, ui::Heading(36)});
+  // What the multipliers have added in this bonus, kept in the store by the machine.
+  const Ref<Text> added = ui::Label(title, "", {{350, 1}, {260, 0}, ui::Gold(38)});
+  added->object().Add<EachFrame>(
+      [added] { added->SetText("+" + AmountText(added->store().Get(keys::kBonusGameTotalWin))); });
   run.BonusMultiTextTwo = ui::SignalText(title, "HadesTwice");
   middle[QX::middle::kStageBanner] =
       ui::HiddenGroup(scene.layers.logic, "GodsStage");  // a run's stages are under way

@@ -153,7 +153,8 @@ void AddGodScreens(const MachineScene& scene, QX::IconCHangerScript& gods) {
   // Around the machine for the whole bonus, with its music.
   const Ref<Object> layer = assets[kBonusLayer] =
       ui::HiddenGroup(scene.layers.backdrop, "GodsBonus");
-  Animate(ui::Fill(layer, kStorm.WithAlpha(0.55f)), motion::FadeIn(0.8f));
+  Animate(ui::Fill(layer, Rgb(0x2a0a6a, 0.72f)), motion::FadeIn(0.8f));
+  ui::Rays(layer, {place::kLogo, 1200, kThunder.WithAlpha(0.3f)});
   ui::Sparkles(layer, {0, 560}, {1040, 600}, 6);
   const Ref<AudioSource> music = ui::Music(layer, "music/bonus-gods");
   HushSoundtrack(scene, layer);
