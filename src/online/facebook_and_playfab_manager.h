@@ -63,6 +63,7 @@ class FacebookAndPlayFabManager : public MonoSingleton<FacebookAndPlayFabManager
   void OnWake() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnOwnPicture() override { SetText(USerIDSettingsPage, PlayFabUserId); }
 
  private:
   void PayFirstLoginBonus();

@@ -78,9 +78,9 @@ void LiveTournament::Frame() {
 void LiveTournament::AddSpinWin() {
   UPdateScoreLive = WinIn(WinAmountfromMain);
   bonusRewardCount = store().Get(keys::kBonusWinForLive);
-  const bool inBonusGame = store().Get(keys::kBonusGameNowLive) == 1 ||
-                           store().IsSet(keys::kMagicBonusGameOn) ||
-                           store().IsSet(keys::kCleoBonusGameON);
+  // In free games the spin's credit is its win times their multiplier. The magic picks' and the
+  // chips' wins come by the bonus-win marker, so their spins count only the lines' own win.
+  const bool inBonusGame = store().Get(keys::kBonusGameNowLive) == 1;
   int& score = manager_.UPdateScoreLiveMain;
   score = AddToScore(score, inBonusGame ? bonusRewardCount : UPdateScoreLive);
   store().Set(keys::kLiveScoreLoopUpdate, score);

@@ -28,17 +28,21 @@ TEST_F(Tournament, EachWinCountsOnceAndOnlyWhileLive) {
   table.Step(0.5);
   EXPECT_EQ(table.Score(), 350);
 
-  // In a bonus game the spin counts what the bonus game won.
-  table.store.Set(keys::kMagicBonusGameOn, 1);
+  // In free games a spin counts its credit, the win times their multiplier; in the magic picks
+  // its own win, since the picks' prizes come by the marker.
+  table.store.Set(keys::kBonusGameNowLive, 1);
   table.store.Set(keys::kBonusWinForLive, 700);
+  table.Spin(350);
+  table.store.Set(keys::kBonusGameNowLive, 0);
+  table.store.Set(keys::kMagicBonusGameOn, 1);
   table.Spin(5);
   table.store.Set(keys::kMagicBonusGameOn, 0);
-  EXPECT_EQ(table.Score(), 1'050);
+  EXPECT_EQ(table.Score(), 1'055);
 
   table.store.Set(keys::kBonusWinForLive, 40);
   Show(table.bonusMarker);
   table.Step(2);
-  EXPECT_EQ(table.Score(), 1'090);
+  EXPECT_EQ(table.Score(), 1'095);
   EXPECT_FALSE(table.bonusMarker->shown());
 
   table.manager().UPdateScoreLiveMain = std::numeric_limits<int>::max() - 10;

@@ -55,3 +55,35 @@ TEST(TwoGames, RankEachOtherThroughATournament) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TwoGames, AnOutageCostsNoScore) {
+  SteppedClock clock;
+  services::Service service{clock, {}};
+  OnlineTable ada{service, "0123456789abcdef0123456789abcdef"};
+  OnlineTable bo{service, "fedcba9876543210fedcba9876543210"};
+  const auto spin = [&](OnlineTable& table, int win) {
+    table.Spin(win);
+    for (int i = 0; i < 18; ++i) {
+      ada.Step(0.5);
+      bo.Step(0.5);
+    }
+  };
+  ada.Join();
+  bo.Join();
+  spin(bo, 150);
+  spin(ada, 100);
+  EXPECT_EQ(ada.Rank(), "2");
+
+  ada.wire.service = nullptr;
+  spin(ada, 120);
+  spin(ada, 80);
+  EXPECT_EQ(ada.Score(), 300);
+  EXPECT_EQ(ada.Rank(), "2") << "as last known";
+  ada.wire.service = &service;
+  spin(ada, 1);
+  EXPECT_EQ(ada.Rank(), "1");
+}
+
+}  // namespace

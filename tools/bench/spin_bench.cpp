@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kBatch = 10'000;
+constexpr int kBatch = 1000;
 
 double SecondsForBatch(const auto& work) {
   const auto start = std::chrono::steady_clock::now();

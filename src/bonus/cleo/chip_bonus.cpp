@@ -158,7 +158,7 @@ void ChipBonus::CompleteCLoseBonusFunc() {
        cleo_.ChipsSet, cleo_.ButtonCOverCaseClassy, set[kResult], set[kGrandResult]);
   board.Clear();
   store().Set(keys::kBonusWinForLive, chips::Saturated32(BonusGameTotalEarn));
-  Show(cleo_.ClosingCelebration);
+  Show(cleo_.BonusTournmntGate, cleo_.ClosingCelebration);
   GameOverGate = true;
   Stop(&ChipBonus::ClassyBonusGameOneBeneCoinsRunner);
   CoinRunIterator = 0;

@@ -97,6 +97,7 @@ struct CleoSceneObjects {
   // The slot scene's.
   Ref<Toggle> toggleAutoSpin;
   Ref<Object> InBonusGameGate, BalanceRefreshGate, SpecialDownBarObj, SplashBlinkCommon;
+  Ref<Object> BonusTournmntGate;  // shown with each win written to "BonusWinForLive"
 };
 
 }  // namespace QX

@@ -94,7 +94,7 @@ void RevealBonus::EndPlay() {
   SetText(cleo_.TextSetPass[reveal_text::kWon],
           AmountText(static_cast<double>(WinningAmountTotal)));
   store().Set(keys::kBonusWinForLive, chips::Saturated32(WinningAmount));
-  Show(set[kCelebration], set[kCelebration + 1], set[kWinDressing]);
+  Show(cleo_.BonusTournmntGate, set[kCelebration], set[kCelebration + 1], set[kWinDressing]);
   Sound(Clip::JackpotBreak);
   QXAudioManager::SoundPlayLoper(game());
   Winitteretaor = 0;

@@ -93,8 +93,8 @@ std::vector<FeatureNote> BonusNotes(const MachineFile& machine) {
   }
   if (features.pickAGod) {
     notes.push_back({"dialogs/high-voltage", "PICK A GOD",
-                     "Three lightning scatters over the reels let you pick a god, who grants free "
-                     "games with multiplied wins."});
+                     "Three thunder stones over the reels, or two and a fifth-reel boost, open "
+                     "eight boxes. A god plays 12 free games with a multiplier for you."});
   }
   if (features.magicPicks) {
     notes.push_back(

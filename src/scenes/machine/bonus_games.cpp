@@ -14,6 +14,7 @@ void AddBonusGames(MachineScene& scene) {
   cleo->toggleAutoSpin = controller.toggleAutoSpin;
   cleo->InBonusGameGate = controller.InBonusGameGate;
   cleo->BalanceRefreshGate = scene.refreshGate;
+  cleo->BonusTournmntGate = scene.controller->UpdateGateBonusgAmesNw;
   cleo->SpecialDownBarObj = controller.SpecialDownBarObj;
   cleo->SplashBlinkCommon = controller.SplashBlinkCommon;
   cleo->DoubleWInButtonPack = controller.btnDouble;

@@ -50,8 +50,6 @@ void AddBoard(QX::CleoGame& cleo, const Ref<Object>& board) {
       ui::Plate(board, "Cell", {ReelWindow::Cell(reel, row), {176, 176}, ui::kPanel, 30, 3});
     }
   }
-  for (int cell = 0; cell < QX::chips::kCells; ++cell)
-    cleo.ChipsSet[cell] = Chip(board, cleo, cell);
   for (int reel = 0; reel < QX::kReels; ++reel) {
     const Ref<Object> cover = cleo.ReelCovers[reel] =
         ui::HiddenGroup(board, "Turning", ReelWindow::Reel(reel));
@@ -62,6 +60,10 @@ void AddBoard(QX::CleoGame& cleo, const Ref<Object>& board) {
   }
   cleo.ReelCovers[QX::chips::kReels] =
       ui::Sparkles(board, ReelWindow::kCentre, ReelWindow::kSize, 6);
+  // Locked chips stay in sight above a turning reel.
+  for (int cell = 0; cell < QX::chips::kCells; ++cell) {
+    cleo.ChipsSet[cell] = Chip(board, cleo, cell);
+  }
   for (int flash = 0; flash < 3; ++flash) {
     const Vec2 at = ReelWindow::kCentre + Vec2{(flash - 1) * 460.f, 330};
     const Ref<Object> light = cleo.LightBulbSet[kFlashes + flash] =

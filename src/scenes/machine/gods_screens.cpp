@@ -104,6 +104,31 @@ void AddBoxScreen(const Ref<Object>& storm, QX::IconCHangerScript& gods) {
   });
 }
 
+// What each god does, opened from the boxes.
+void AddGodsPage(const Ref<Object>& storm, const Ref<Object>& screen, QX::IconCHangerScript& gods) {
+  const auto dialog = ui::Dialog(storm, "GodsPage", {.size = {940, 1160}, .title = "THE GODS"});
+  dialog.popup->stacksOn = storm;
+  gods.PayTableIconSet[8] = dialog.root;
+  constexpr std::array<std::array<std::string_view, 2>, 5> kRows{{
+      {"zeusIco", "Zeus raises the multiplier by one at each of his four stages."},
+      {"posidenIco", "Poseidon hangs up to six charms and sets the multiplier to their number."},
+      {"athenaIco", "Athena awards a multiplier of up to X10 at each stage."},
+      {"hasesIco", "Hades hangs up to six charms and doubles their number."},
+      {"LoseIco",
+       "The joker's vortex ends the bonus. The later the round, the more boxes hold it."},
+  }};
+  for (std::size_t row = 0; row < kRows.size(); ++row) {
+    const float y = 380 - 185 * static_cast<float>(row);
+    ui::Picture(dialog.body, fmt::format("bonus/gods/{}", kRows[row][0]),
+                {.at = {-330, y}, .size = 150});
+    ui::Label(dialog.body, kRows[row][1], {{90, y}, {620, 160}, ui::Body(36), Align::Left});
+  }
+  ui::CloseWith(dialog, OPERATION(Ref{&gods}, ClosePaytableFunc));
+  ui::RoundButton(screen, "GodsInfo",
+                  {.at = {400, 560}, .size = 112, .label = "?", .color = ui::kBlue})
+      ->OnPress(OPERATION(Ref{&gods}, OpenPaytableFunc));
+}
+
 void AddOutcome(const Ref<Object>& storm, QX::IconCHangerScript& gods) {
   auto& assets = gods.BonusGameAssetSets;
   const auto dialog = ui::Dialog(storm, "Outcome", {.size = {920, 1000}, .title = "THE BOX HOLDS"});
@@ -236,6 +261,7 @@ void AddGodScreens(const MachineScene& scene, QX::IconCHangerScript& gods) {
   WhenShown(intro, [&assets] { Show(assets[kIntroGlow], assets[kIntroSky], assets[kIntroBolts]); });
 
   AddBoxScreen(storm, gods);
+  AddGodsPage(storm, assets[kBoxScreen], gods);
   AddOutcome(storm, gods);
   assets[kGodHandOff] = ui::HiddenGroup(scene.layers.overReels, "GamesBegin", ReelWindow::kCentre);
   AnimateOnce(assets[kGodHandOff], 2.6f,
@@ -271,6 +297,7 @@ void AddPickAGod(MachineScene& scene) {
   gods->MinBetBtn = controller.MachineButtonSet[1];
   gods->MaxBeBtn = controller.btnBet;
   EXPOSE(gods, testTestTestwin);
+  EXPOSE(gods, ResetForCleoGame);
   AddGodsRun(scene);
   if (!gods->switchedOn) return;
   AddGodReveal(scene, *gods);

@@ -135,7 +135,7 @@ void AddSpinWin(const MachineScene& scene, SlowLoder& magic) {
   AnimateOnce(magic.ThemeTwoBonusSet[21], 5);
   ui::CoinRain(magic.ThemeTwoBonusSet[21], 30);
   ui::Confetti(magic.ThemeTwoBonusSet[21]);
-  magic.BonusTournmntGate = ui::Signal(scene.layers.logic, "MagicWinForLive");
+  magic.BonusTournmntGate = scene.controller->UpdateGateBonusgAmesNw;
 }
 
 void AddIntroAndResult(const MachineScene& scene, SlowLoder& magic) {

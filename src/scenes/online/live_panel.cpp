@@ -172,7 +172,7 @@ void BuildLivePanel(LiveParts& live, const Ref<Pellwick::DailyRewardsInterface>&
   live.reportEnabled = Signal(live.root, "ReportEnabled", true);
   live.flyingCoins = FlyingCoins(live.root, "FlyingCoins", {0, 0}, kBalanceCoin);
   SocialLoginOffer(live.root, panel, dialog.root);
-  PanelSettings(live.root, panel, dialog.root);
+  live.playerId = PanelSettings(live.root, panel, dialog.root);
   NamePrompt(live.root);
 }
 

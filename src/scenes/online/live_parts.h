@@ -18,6 +18,7 @@ struct LiveParts {
   Ref<Text> status, timer;  // the clock writes both
   Ref<Text> rankText;       // the rank in plain digits, "0" before there is one
   Ref<Text> scoreText;
+  Ref<Text> playerId;    // on the panel's settings
   Ref<Object> joinSpot;  // offered while no tournament runs
   Ref<Object> standing;  // the player's rank and score, while joined
   Ref<Object> liveBadge;

@@ -127,6 +127,8 @@ void BindToManager(const LiveParts& live) {
   tournament.MainFlashRankONe = live.rankFlashes[0];
   tournament.MainFlashRankTwo = live.rankFlashes[1];
   tournament.MainFlashRankTree = live.rankFlashes[2];
+  manager.USerIDSettingsPage = live.playerId;
+  if (!manager.PlayFabUserId.empty()) SetText(live.playerId, manager.PlayFabUserId);
   manager.TournmntTimerTextPositionMy = live.rankText;
   manager.TournmntTimerTextScoreMy = live.scoreText;
 }

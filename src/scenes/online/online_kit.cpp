@@ -141,7 +141,7 @@ void SocialLoginOffer(Parent root, const Ref<SampleScene>& panel, const Ref<Obje
   CloseWith(dialog, OPERATION(panel, CloseFbLogPanelSet));
 }
 
-void PanelSettings(Parent root, const Ref<SampleScene>& panel, const Ref<Object>& host) {
+Ref<Text> PanelSettings(Parent root, const Ref<SampleScene>& panel, const Ref<Object>& host) {
   const DialogParts dialog =
       Dialog(root, "PanelSettings", {.size = {820, 640}, .title = "SETTINGS", .icon = "ui/gear"});
   dialog.popup->stacksOn = host;
@@ -153,9 +153,13 @@ void PanelSettings(Parent root, const Ref<SampleScene>& panel, const Ref<Object>
   off->OnPress(OPERATION(panel, SoundsOffFunc));
   panel->SoundsOnButn = on;
   panel->SoundsOffButn = off;
-  PushButton(dialog.body, "Privacy", {{0, -90}, {620, 130}, "PRIVACY POLICY", "", kViolet})
+  PushButton(dialog.body, "Privacy", {{0, -60}, {620, 130}, "PRIVACY POLICY", "", kViolet})
       ->OnPress(OPERATION(panel, privacyPlolicyWebedFunc));
+  Label(dialog.body, "YOUR PLAYER ID", {.at = {0, -180}, .box = {620, 40}, .style = Caption(30)});
+  const Ref<Text> playerId =
+      Label(dialog.body, "--", {.at = {0, -225}, .box = {620, 44}, .style = Body(34, kGold)});
   CloseWith(dialog, OPERATION(panel, CloseSettingsPanel));
+  return playerId;
 }
 
 }  // namespace scenes

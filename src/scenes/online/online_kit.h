@@ -35,6 +35,7 @@ Ref<NativeShareScript> ShareSheet(ui::Parent root, const Ref<Object>& host = nul
 void SocialLoginOffer(ui::Parent root, const Ref<SampleScene>& panel,
                       const Ref<Object>& host = nullptr);
 // The panel's settings: the sound switch and the privacy page.
-void PanelSettings(ui::Parent root, const Ref<SampleScene>& panel, const Ref<Object>& host);
+// Returns where the player's backend id is shown.
+Ref<Text> PanelSettings(ui::Parent root, const Ref<SampleScene>& panel, const Ref<Object>& host);
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "core/number_text.h"
 #include "scenes/shell/lobby.h"
+#include "slot/machine/machine_file.h"
 
 namespace scenes {
 namespace {
@@ -70,6 +71,34 @@ void Arrange(const std::vector<Ref<Object>>& tiles, Object& content) {
   }
 }
 
+// Any other machine file has a tile too. It opens at the balance of its least total bet.
+void AddMoreMachines(const Ref<MenuButtons>& hub, const Ref<ScrollView>& list,
+                     std::vector<Ref<Object>>& tiles) {
+  constexpr int kNoMarker = 10;
+  for (const std::string& scene : MachineScenes()) {
+    const bool known = std::ranges::any_of(kKitMachines, [&](const KitMachine& machine) {
+      return std::to_string(machine.id) == scene;
+    });
+    if (known || !hub->game().scenes().Has(scene)) continue;
+    MachineFile file;
+    try {
+      file = LoadMachine(scene);
+    } catch (const MachineFileError&) {
+      continue;  // its own scene tells what is wrong
+    }
+    if (std::to_string(file.id) != scene) continue;  // the kit's own, under another name
+    const double least = file.bets.front() * static_cast<double>(file.lines.size());
+    hub->moreMachines.push_back({file.id, least, kNoMarker});
+    std::string title = file.name;
+    std::ranges::transform(title, title.begin(), [](unsigned char c) { return std::toupper(c); });
+    const Ref<Button> tile = Tile(list->content, scene, title);
+    tile->OnPress(OPERATION(hub, GoToKitMachine, file.id));
+    TopPlate(tile, "NEW MACHINE");
+    FootPlate(tile, "MIN " + AmountText(least));
+    tiles.emplace_back(tile);
+  }
+}
+
 }  // namespace
 
 void BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list) {
@@ -101,6 +130,7 @@ void BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list) {
   add("NILE NIGHTS", OPERATION(hub, GoToGameMchnElevenNew));
   add("CRIMSON MANOR", OPERATION(hub, GoToGameMchnTwelveNew));
   add("STAR LADDER", OPERATION(hub, GoToGameMchnThrteenNew));
+  AddMoreMachines(hub, list, tiles);
 
   // The other ways out; each tile stands once its scene is in the game.
   const auto route = [&](std::string_view scene, const std::string& art, std::string_view title,

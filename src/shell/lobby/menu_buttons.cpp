@@ -44,6 +44,11 @@ void MenuButtons::Enter(std::size_t machine) {
   if (!entry.Enter(kKitMachines.at(machine))) vip.FillSummary();
 }
 
+void MenuButtons::GoToKitMachine(int id) {
+  const auto machine = std::ranges::find(moreMachines, id, &KitMachine::id);
+  if (machine != moreMachines.end() && !entry.Enter(*machine)) vip.FillSummary();
+}
+
 StepSequence MenuButtons::JackpotRunFunction() {
   for (double grown = 0;; grown += 12) {
     for (std::size_t i = 0; i < kTickerSeeds.size(); ++i) {

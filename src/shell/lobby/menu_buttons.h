@@ -35,6 +35,9 @@ class MenuButtons : public Component {
   void GoToGameMchnElevenNew() { Enter(10); }
   void GoToGameMchnTwelveNew() { Enter(11); }
   void GoToGameMchnThrteenNew() { Enter(12); }
+  // A machine beyond those thirteen, by its id, from `moreMachines`.
+  void GoToKitMachine(int id);
+  std::vector<KitMachine> moreMachines;
   void GoToGameMchnEleven() { EnterMulti(0); }
   void GoToGameMchnTwelve() { EnterMulti(1); }
   void GoToGameMchnThirteen() { EnterMulti(2); }

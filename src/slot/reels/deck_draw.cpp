@@ -9,9 +9,10 @@ namespace {
 Deck Fill(const std::array<QXChoice, kReels>& tables, const auto& below) {
   Deck deck;
   for (int reel = 0; reel < kReels; ++reel) {
-    const QXChoice& table = tables[reel];
+    const std::span<const int> table = tables[reel].Table();
+    const int total = static_cast<int>(table.size());
     for (int row = 0; row < kRows; ++row) {
-      deck[CellOf(reel, row)] = table.Choice(below(table.ValueTotal()));
+      deck[CellOf(reel, row)] = QXChoice::ChoiceIn(table, below(total));
     }
   }
   return deck;

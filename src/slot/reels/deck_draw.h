@@ -21,8 +21,11 @@ class QXChoice {
   void Add(int id, int weight) { idByValue_.insert(idByValue_.end(), weight, id); }
   int ValueTotal() const { return static_cast<int>(idByValue_.size()); }
   // Each id takes as many values as its weight, in the order added; -1 outside the total.
-  int Choice(int value) const {
-    return value >= 0 && value < ValueTotal() ? idByValue_[value] : -1;
+  int Choice(int value) const { return ChoiceIn(idByValue_, value); }
+  // The same, from a table held in a local, which a loop of draws need not read again.
+  std::span<const int> Table() const { return idByValue_; }
+  static int ChoiceIn(std::span<const int> table, int value) {
+    return value >= 0 && value < std::ssize(table) ? table[value] : -1;
   }
 
  private:

@@ -24,6 +24,8 @@ PayRules::PayRules(std::span<const Symbol> symbols, std::span<const Line> lines)
   for (std::size_t index = 0; index < symbols.size(); ++index) {
     const Symbol& symbol = symbols[index];
     types_.at(index) = symbol.type;
+    isScatter_[index] = symbol.type == SymbolType::Scatter;
+    isColumnWild_[index] = symbol.type == SymbolType::WildFC;
     masks_[index] = symbol.IsWild() ? ~Mask{0} : Mask{1} << index;
     if (symbol.type == SymbolType::Normal) pays_[index] = symbol.reward;
     if (pays_[index][0] != 0 || pays_[index][1] != 0) paysShortRuns_ |= masks_[index];
@@ -34,6 +36,7 @@ PayRules::PayRules(std::span<const Symbol> symbols, std::span<const Line> lines)
   if (IndexOfType(symbols, SymbolType::WildFC) >= 0) {
     columnWild_ = IndexOfType(symbols, SymbolType::Wild);
   }
+  if (columnWild_ < 0) isColumnWild_.fill(0);
   for (const Line& line : lines) {
     auto& cells = lineCells_.emplace_back();
     for (int reel = 0; reel < kReels; ++reel) cells[reel] = CellOf(reel, line.Zevor[reel]);
@@ -41,33 +44,44 @@ PayRules::PayRules(std::span<const Symbol> symbols, std::span<const Line> lines)
 }
 
 void PayRules::CheckSpinWin(Deck& deck, GameResult& result) const {
-  if (columnWild_ >= 0) SpreadColumnWilds(deck);
+  CellMasks masks;
+  const int scatters = PrepareCells(deck, masks);
   result.ResetSpin();
-  PayLines(deck, result);
+  PayLines(deck, masks, result);
   result.GameWin += result.SpinWin;
   if (result.InFreeSpin()) result.FreeSpinTotalWins += result.SpinWin;
 
-  int scatters = 0;
-  for (const int symbol : deck) scatters += types_[symbol] == SymbolType::Scatter;
   result.NewFreeSpinCount = FreeSpinsFor(scatters);
   result.FreeSpinTotalCount += result.NewFreeSpinCount;
   if (result.FreeSpinTotalCount >= 1) ++result.FreeSpinCount;
 }
 
-void PayRules::SpreadColumnWilds(Deck& deck) const {
-  const auto isColumnWild = [this](int symbol) { return types_[symbol] == SymbolType::WildFC; };
+int PayRules::PrepareCells(Deck& deck, CellMasks& masks) const {
+  int scatters = 0;
   for (int reel = 0; reel < kReels; ++reel) {
-    if (std::ranges::any_of(ColumnOf(deck, reel), isColumnWild)) {
-      std::fill_n(&deck[CellOf(reel, 0)], kRows, columnWild_);
+    const int first = CellOf(reel, 0);
+    int columnWilds = 0, columnScatters = 0;
+    for (int cell = first; cell < first + kRows; ++cell) {
+      const int symbol = deck[cell];
+      columnWilds += isColumnWild_[symbol];
+      columnScatters += isScatter_[symbol];
+      masks[cell] = masks_[symbol];
+    }
+    if (columnWilds > 0) {
+      std::fill_n(&deck[first], kRows, columnWild_);
+      std::fill_n(&masks[first], kRows, masks_[columnWild_]);
+    } else {
+      scatters += columnScatters;
     }
   }
+  return scatters;
 }
 
 // Most lines break within three cells and pay nothing, so that is tested first.
-void PayRules::PayLines(const Deck& deck, GameResult& result) const {
+void PayRules::PayLines(const Deck& deck, const CellMasks& masks, GameResult& result) const {
   for (int line = 0; line < result.Line; ++line) {
     const auto& cells = lineCells_[line];
-    const auto mask = [&](int reel) { return masks_[deck[cells[reel]]]; };
+    const auto mask = [&](int reel) { return masks[cells[reel]]; };
     if ((mask(0) & ((mask(1) & mask(2)) | paysShortRuns_)) == 0) continue;
     std::array<int, kReels> symbols;
     for (int reel = 0; reel < kReels; ++reel) symbols[reel] = deck[cells[reel]];

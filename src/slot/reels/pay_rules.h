@@ -33,11 +33,16 @@ class PayRules {
   // A bit for each symbol that a cell can count as; a wild has them all.
   using Mask = std::uint32_t;
 
-  void SpreadColumnWilds(Deck& deck) const;
-  void PayLines(const Deck& deck, GameResult& result) const;
+  using CellMasks = std::array<Mask, kReels * kRows>;
+
+  // Turns each reel that holds a full-column wild into wilds, gives each cell the mask of its
+  // symbol, and counts the scatters left: one pass over the grid.
+  int PrepareCells(Deck& deck, CellMasks& masks) const;
+  void PayLines(const Deck& deck, const CellMasks& masks, GameResult& result) const;
   int Multiplier(const std::array<int, kReels>& symbols) const;
 
   std::array<SymbolType, kMostSymbols> types_{};
+  std::array<std::uint8_t, kMostSymbols> isScatter_{}, isColumnWild_{};  // 0 or 1, for sums
   std::array<Mask, kMostSymbols> masks_{};
   std::array<std::array<int, kReels>, kMostSymbols + 1> pays_{};  // the last: a line of wilds
   Mask paysShortRuns_ = 0;  // the symbols that pay for one or two
