@@ -25,11 +25,16 @@ Ref<Object> BonusBanner(const MachineScene& scene) {
   return banner;
 }
 
-void AddFlash(const MachineScene& scene, QX::ClassicBonus& classic) {
+// The blackout dims the machine behind the banner; the flash lights up the whole screen.
+void AddBlackout(const MachineScene& scene, QX::ClassicBonus& classic) {
   classic.BlackoutAnimShder2020Pass = ui::Fill(scene.layers.celebration, Rgb(0x0a0214, 0.55f));
+  Hide(classic.BlackoutAnimShder2020Pass);
+}
+
+void AddFlash(const MachineScene& scene, QX::ClassicBonus& classic) {
   classic.CommonFlasher2020PAss =
       ui::Flash(scene.layers.celebration, ui::kGold.WithAlpha(0.6f), 0.5f);
-  Hide(classic.BlackoutAnimShder2020Pass, classic.CommonFlasher2020PAss);
+  Hide(classic.CommonFlasher2020PAss);
 }
 
 void Parade(const Ref<Object>& parent, float y, float size) {
@@ -103,6 +108,7 @@ void AddClassicBonus(MachineScene& scene) {
   classic.animalMachine = features.classicBonus == ClassicBonusKind::Animal;
   classic.machineBonusMachine = features.machineBonus != MachineBonusKind::None;
   classic.music = classic.animalMachine ? "music/bonus-animal" : "music/bonus-chips";
+  AddBlackout(scene, classic);
   classic.PassBonusFireText = BonusBanner(scene);
   AddFlash(scene, classic);
   if (!classic.animalMachine) return;
