@@ -12,7 +12,8 @@
 namespace QX {
 
 void SceneSlotGame::AutoSpin() {
-  const bool wanted = toggleAutoSpin->isOn() && !game().Shared<LastCall>().on;
+  // The animal games play themselves, whatever the toggle says.
+  const bool wanted = (toggleAutoSpin->isOn() || animal.running()) && !game().Shared<LastCall>().on;
   if (!wanted && !Slot->gameResult.InFreeSpin()) return;
   if (Slot->Spinable() && !BonusGameRuns(store()) && !ReelsCovered() && !SpinsWait()) {
     SpinByItself();
