@@ -5,7 +5,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 
 #include "host/scratch_folder.h"
@@ -98,6 +100,54 @@ TEST_F(Saving, AKilledProcessLeavesTheStateOfOneFrame) {
     ASSERT_TRUE(loaded.Get(kText) == TextOf(frame));
   }
   EXPECT_GT(flushed, 0);
+}
+
+// When each frame was committed, by frame, in memory that a killed child leaves behind.
+struct CommitTimes {
+  static constexpr int kFrames = 1 << 14;
+  std::atomic<int> latest{0};
+  std::array<std::atomic<std::int64_t>, kFrames> at{};  // steady clock, in nanoseconds
+
+  static std::int64_t Now() { return std::chrono::steady_clock::now().time_since_epoch().count(); }
+  // The newest frame committed no later than `time`.
+  int NewestBy(std::int64_t time) const {
+    int frame = latest;
+    while (frame > 0 && frame > latest - kFrames && at[frame % kFrames] > time) --frame;
+    return frame;
+  }
+};
+
+// Only the writer of the save file, never a flush, stores these frames of about 60 a second.
+TEST_F(Saving, AKilledGameLosesLessThanASecond) {
+  void* shared =
+      mmap(nullptr, sizeof(CommitTimes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANON, -1, 0);
+  auto& times = *new (shared) CommitTimes;
+  for (const auto played : {700ms, 1300ms, 2100ms}) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveFile save{folder.path, store, log};
+      for (;;) {
+        store.Add(kFrame, 1);
+        store.Set(kText, TextOf(store.Get(kFrame)));
+        save.Commit();
+        times.at[store.Get(kFrame) % CommitTimes::kFrames] = CommitTimes::Now();
+        times.latest = store.Get(kFrame);
+        std::this_thread::sleep_for(16ms);
+      }
+    }
+    std::this_thread::sleep_for(played);
+    kill(child, SIGKILL);
+    const std::int64_t killed = CommitTimes::Now();
+    waitpid(child, nullptr, 0);
+
+    const PreferenceStore loaded = Reloaded();
+    const int second = std::chrono::nanoseconds{1s}.count();
+    EXPECT_GE(loaded.Get(kFrame), times.NewestBy(killed - second)) << played.count() << " ms";
+    EXPECT_TRUE(loaded.Get(kText) == TextOf(loaded.Get(kFrame)));
+    std::filesystem::remove(folder.path / SaveFile::kName);
+    times.latest = 0;
+  }
 }
 
 TEST_F(Saving, EachDamagedSaveIsKeptUntouchedAndThePlayerIsTold) {
