@@ -13,7 +13,7 @@ struct Entry {
 };
 constexpr std::array<Entry, 5> kEntries{{{"line_sets/1/cherries", "VazereRid", 1},
                                          {"line_sets/5/cupcake", "DeroDuze", 2},
-                                         {"line_sets/11/t-rex", "RoruRoride", 3},
+                                         {"line_sets/3/lion", "RoruRoride", 3},
                                          {"line_sets/7/ship", "OrvikLuck", 4},
                                          {"line_sets/8/dragon-face", "vorozerAdoviv", 5}}};
 
