@@ -1,8 +1,9 @@
-#include "engine/draw/draw_list.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
+
+#include "engine/draw/painter.h"
+#include "support/fakes.h"
 
 namespace {
 
@@ -97,6 +98,42 @@ TEST(DrawList, KeepsTheOrderOfEveryPairThatOverlaps) {
     }
     EXPECT_LT(list.batches().size(), shapes.size() * 3 / 4);
   }
+}
+
+// Two pieces that tile a box show what the whole picture shows: the same corners, texture places
+// and colours, wherever their vertices fall.
+TEST(Painter, PiecesOfAPictureDrawItAsTheWholeWould) {
+  BlockFonts fonts;
+  const Sprite sprite{.texture = 3, .size = {100, 50}, .uv = {{0.25f, 0.5f}, {0.75f, 0.625f}}};
+  const Rect box{{-100, -40}, {60, 20}};
+  const Paint paint{Rgb(0xffffff), Rgb(0x000000)};
+  const auto vertices = [&](const auto& draw) {
+    DrawList list;
+    Painter painter{list, fonts, kView};
+    draw(painter);
+    std::vector<Vertex> all;
+    for (const DrawList::Batch& batch : list.batches()) {
+      all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+    }
+    return all;
+  };
+  const std::vector<Vertex> whole = vertices([&](Painter& p) { p.Picture(&sprite, box, paint); });
+  const std::vector<Vertex> pieces = vertices([&](Painter& p) {
+    p.PicturePiece(sprite, box, {box.min, {-20, box.max.y}}, paint);
+    p.PicturePiece(sprite, box, {{-20, box.min.y}, box.max}, paint);
+  });
+  ASSERT_EQ(whole.size(), 4);
+  ASSERT_EQ(pieces.size(), 8);
+  for (const Vertex& corner : whole) {
+    const auto same = std::ranges::find(pieces, corner.position, &Vertex::position);
+    ASSERT_NE(same, pieces.end());
+    EXPECT_EQ(same->uv, corner.uv);
+    EXPECT_EQ(same->rgba, corner.rgba);
+  }
+  const auto seam = std::ranges::find(pieces, Vec2{-20, box.max.y}, &Vertex::position);
+  ASSERT_NE(seam, pieces.end());
+  EXPECT_FLOAT_EQ(seam->uv.x, 0.5f);  // halfway across the box, so halfway across the sprite
+  EXPECT_FLOAT_EQ(seam->uv.y, 0.5f);  // its top edge
 }
 
 }  // namespace

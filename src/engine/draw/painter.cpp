@@ -53,6 +53,16 @@ void Painter::Picture(const Sprite* sprite, const Rect& box, const Paint& paint)
        solid ? Blend::Opaque : paint.blend);
 }
 
+void Painter::PicturePiece(const Sprite& sprite, const Rect& box, const Rect& piece,
+                           const Paint& paint) {
+  const auto share = [&](Vec2 point) { return (point - box.min) / box.Size(); };
+  const auto colorAt = [&](float y) { return At(paint, share({0, y}).y); };
+  Quad(sprite.texture, piece,
+       {OnPage(&sprite, share({piece.min.x, piece.max.y})),
+        OnPage(&sprite, share({piece.max.x, piece.min.y}))},
+       colorAt(piece.max.y), colorAt(piece.min.y), paint.blend);
+}
+
 void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow) {
   const Vec2 size = box.Size();
   if (size.x <= 0 || size.y <= 0) return;

@@ -27,6 +27,9 @@ class Painter {
       : clip(view), list_(list), fonts_(fonts), view_(view) {}
 
   void Picture(const Sprite* sprite, const Rect& box, const Paint& paint = {});
+  // What the picture, drawn in `box`, shows in `piece` (a part of the box): pieces that tile the
+  // box draw the picture as one quad would, and those left out cost nothing.
+  void PicturePiece(const Sprite& sprite, const Rect& box, const Rect& piece, const Paint& paint);
   // Stretches only between the sprite's borders, which shrink alike when the box is too small.
   // `hollow` leaves out the middle.
   void NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow = false);

@@ -19,16 +19,41 @@ constexpr Vec2 kStrip{ReelWindow::kCell - 6, ReelWindow::kCell* QX::kRows + 8};
 constexpr float kStripRim = 2;
 constexpr float kMarkerSize = 38;  // neighbours stand 34 apart, so only their rims meet
 
-void AddFrame(ui::Parent window, const MachineFile& machine) {
-  ui::Picture(window, machine.Art("frame"), {.box = ReelWindow::kSize});
+// A strip with its rim, in the engine's units.
+Rect StripOf(const SlotGame& slot, int reel) {
+  return Rect::Around(slot.CellPosition(reel, QX::kRows / 2), kStrip);
+}
+Rect RimOf(const Rect& strip) { return {strip.min - kStripRim, strip.max + kStripRim}; }
+
+// The strips hide most of the frame, which is drawn only around them and in the gaps between them.
+void AddFrame(const Ref<SlotGame>& slot, const MachineFile& machine) {
+  const Sprite* frame = slot->game().sprite(machine.Art("frame"));
+  ui::Group(slot, "frame")->Add<Drawing>([slot, frame](Painter& painter, float) {
+    const Rect box = Rect::Around({0, 0}, ReelWindow::kSize);
+    const Rect first = RimOf(StripOf(*slot, 0)), last = RimOf(StripOf(*slot, kReels - 1));
+    const auto piece = [&](Vec2 min, Vec2 max) {
+      painter.PicturePiece(*frame, box, {min, max}, {});
+    };
+    piece(box.min, {box.max.x, first.min.y});
+    piece({box.min.x, first.max.y}, box.max);
+    piece({box.min.x, first.min.y}, {first.min.x, first.max.y});
+    for (int reel = 0; reel + 1 < kReels; ++reel) {
+      const Rect left = RimOf(StripOf(*slot, reel)), right = RimOf(StripOf(*slot, reel + 1));
+      piece({left.max.x, left.min.y}, {right.min.x, left.max.y});
+    }
+    piece({last.max.x, first.min.y}, {box.max.x, first.max.y});
+  });
+}
+
+void AddBulbs(ui::Parent window) {
   for (const float side : {-1.f, 1.f}) {
     ui::Bulbs(window, {0, side * (ReelWindow::kSize.y / 2 - 9)}, {ReelWindow::kSize.x - 110, 0}, 0);
   }
 }
 
-// A band of this width around the box, as four bars, so that no pixel is painted twice.
-void Border(Painter& painter, const Rect& box, float width, const Paint& paint) {
-  const Rect outer{box.min - width, box.max + width};
+// The rim around a strip, as four bars, so that no pixel is painted twice.
+void Rim(Painter& painter, const Rect& box, const Paint& paint) {
+  const Rect outer = RimOf(box);
   painter.Picture(nullptr, {outer.min, {outer.max.x, box.min.y}}, paint);
   painter.Picture(nullptr, {{outer.min.x, box.max.y}, outer.max}, paint);
   painter.Picture(nullptr, {{outer.min.x, box.min.y}, {box.min.x, box.max.y}}, paint);
@@ -39,12 +64,11 @@ void Border(Painter& painter, const Rect& box, float width, const Paint& paint) 
 void AddStrips(const Ref<SlotGame>& slot, const MachineFile::Theme& theme) {
   ui::Group(slot, "Strips")->Add<Drawing>([slot, theme](Painter& painter, float seconds) {
     for (int reel = 0; reel < kReels; ++reel) {
-      const Vec2 centre = slot->CellPosition(reel, QX::kRows / 2);
-      const Rect strip = Rect::Around(centre, kStrip);
+      const Rect strip = StripOf(*slot, reel);
       const float heat = 0.45f + 0.15f * Direction(seconds * 720).x;
       const Color lit = Mix(theme.reel, theme.glow, slot->Reels[reel]->Anticipates() ? heat : 0);
       const Color shade = Mix(lit, Rgb(0x10040c), 0.45f);
-      Border(painter, strip, kStripRim, {Rgb(0xb9802a)});
+      Rim(painter, strip, {Rgb(0xb9802a)});
       painter.Picture(nullptr, {{strip.min.x, 0}, strip.max}, {shade, lit});
       painter.Picture(nullptr, {strip.min, {strip.max.x, 0}}, {lit, shade});
     }
@@ -141,6 +165,7 @@ ReelWindow BuildReelWindow(const Ref<Object>& parent, const MachineFile& machine
   slot->rngType = machine.rng;
   AddSymbols(*slot, machine);
   AddFrame(slot, machine);
+  AddBulbs(slot);
   AddStrips(slot, machine.theme);
   AddReels(slot);
   AddLineDisplay(slot);
