@@ -187,6 +187,29 @@ TEST_F(GodsTest, ZeusRaisesTheMultiplierAtEveryStageAndTheRunPaysSpinBySpin) {
   EXPECT_EQ(spins(), before);
   EXPECT_TRUE(WaitUntil([&] { return BoxesOpen(); }, 30));
   EXPECT_EQ(store.Get(keys::kBonusGmCount), 2);
+  EXPECT_TRUE(IsShown(scene->WildbonusIcoSet[bonus_icon::kRunOver]));
+  HandOver(2);
+  EXPECT_FALSE(IsShown(scene->WildbonusIcoSet[bonus_icon::kRunOver]));  // it would hold back wins
+}
+
+TEST_F(GodsTest, BonusSymbolsInARunOpenTheirBonusOnceThePickAGodBonusHasEnded) {
+  Enter();
+  Reveal({7, 1, 2, 3, 7, 7});
+  HandOver(1);
+  store.Set(keys::kBonusGameAnimStart, 0);
+  store.Set(keys::kBonusGMFreeSpinsCount, 1);  // the run's last game
+  rig->ForceBonus();
+  scene->OnButtonSpin();
+  store.Set(keys::kBonusGmCount, 4);  // and the next visit of the boxes ends the bonus
+  ASSERT_TRUE(WaitUntil([&] { return BoxesOpen() && gods->pick.BonusSelectGate == 1; }, 40));
+  EXPECT_FALSE(IsShown(scene->WInCommenPackAnimSet[win_anim::kChipChoicePanel]));
+  gods->SelectBonusGameFunc();
+  Wait(9.1);
+  gods->GoToBonusGameNow();
+  Wait(1);
+  gods->BonusGameResultFinal();
+  EXPECT_TRUE(scene->classic.Opening());
+  EXPECT_TRUE(Covered());
 }
 
 TEST_F(GodsTest, TheGodsSetTheirMultipliersAndCharms) {
