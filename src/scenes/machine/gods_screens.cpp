@@ -140,7 +140,7 @@ void AddOutcome(const Ref<Object>& storm, QX::IconCHangerScript& gods) {
   gods.pick.BonusGMNametxt = ui::Label(dialog.body, "", {{0, -10}, {840, 0}, ui::Title(64)});
   gods.pick.BonusGMDescriptiontxt =
       ui::Label(dialog.body, "", {{0, -150}, {800, 190}, ui::Body(40)});
-  const Ref<Object> games = ui::Group(dialog.body, "Games", {0, -290});
+  const Ref<Object> games = ui::Group(dialog.body, "Games", {0, -262});
   gods.pick.BonusGMFreeSpinsCount = ui::Label(games, "", {{0, 0}, {700, 0}, ui::Gold(50)});
   const Ref<Button> go = ui::PushButton(
       dialog.body, "Go", {.at = {0, -400}, .size = {520, 140}, .label = "PLAY", .beckons = true});
