@@ -2,6 +2,7 @@
 #include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "scenes/machine/machine_scene.h"
+#include "slot/dialogs/departure.h"
 #include "slot/reels/reel_rig.h"
 #include "support/test_game.h"
 
@@ -165,8 +166,14 @@ TEST_F(MachineBonusTest, TheFastChipsAddUpAndThoseThatNeedANormalChipWaitForOne)
   EXPECT_EQ(bonus->LuxeryLifeBonusSystemText[3]->text(), "175K");
   for (int game = 6; game <= machine_bonus::kGamesInRun; ++game) Play({19, 1});
   const double before = coins();
-  Play({});
+  rig->ForceLoss();
+  Tap(scenes::place::kSpin);
+  ASSERT_TRUE(WaitUntil([&] { return !slot->InSpin; }));
+  // The total is paid a moment after the run, and the player may not leave before.
+  bool left = false;
+  Departure::Request(*game, [&] { left = true; });
   ASSERT_TRUE(WaitUntil([&] { return WindowOpen(); }, 10));
+  EXPECT_FALSE(left);
   EXPECT_EQ(coins(), before - kBet + 175'000);
   EXPECT_EQ(coins(), explained());
 }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "scenes/machine/pieces.h"
+#include "slot/dialogs/departure.h"
 
 namespace scenes {
 namespace {
@@ -34,6 +35,8 @@ void AddCurtain(const MachineScene& scene) {
           motion::Pulse(0.06f, 0.6f));
   bonus.curtain = curtain;
   scene.controller->WildbonusIcoSet[QX::bonus_icon::kCurtain] = curtain;
+  // It is up until what it announces has been paid, so the player stays for it.
+  scene.dialogs.departure->bonusSigns.push_back(curtain);
 }
 
 void AddWindow(const MachineScene& scene) {
