@@ -12,6 +12,11 @@ Ref<SampleScene> AddLoginOffer(const Ref<Object>& root, const Ref<Object>& proce
   panel->logsInAtStart = false;
   panel->LogGOnButton = proceed;
   Hide(proceed);
+  // "PLAY AS ROBIN" once the name is known.
+  panel->userName = SignalText(root, "SocialName");
+  EachFrame(root, [name = panel->userName, caption = LabelOf(proceed)] {
+    if (!name->text().empty()) caption->SetText("PLAY AS " + name->text());
+  });
   const auto offer =
       PushButton(root, "SocialLogin",
                  {{0, -640}, {720, 150}, "PLAY WITH A NAME", "online/busts-in-silhouette", kBlue});
