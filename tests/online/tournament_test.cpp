@@ -93,6 +93,17 @@ TEST_F(Tournament, APeriodThatEndedWhileAwayStillOwesItsPrize) {
       << "a clock offering a new period ends nothing that was not joined";
 }
 
+// The score is kept in the store and sent with the next win, so a missing login costs none of it.
+TEST_F(Tournament, WinsCountWhileTheServiceCannotBeReached) {
+  table.wire.service = nullptr;
+  table.manager().IsLoggedOnPlayFab = false;
+  table.Join();
+  table.Spin(100);
+  table.Spin(20);
+  EXPECT_EQ(table.Score(), 120);
+  EXPECT_TRUE(table.log.Has("UpdateStat => Not logged on PlayFab!"));
+}
+
 TEST_F(Tournament, AnUnreadableRankAnswerLeavesTheRank) {
   FacebookAndPlayFabManager& manager = table.manager();
   manager.OnCloudHelloWorld("41");
