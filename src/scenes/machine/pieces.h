@@ -26,6 +26,10 @@ void AddMachineBonus(MachineScene& scene);
 // Parts of it (bonus_result.cpp).
 void AddResultWindow(MachineScene& scene);
 void AddChips(MachineScene& scene);
+// On the run's frame (bonus_props.cpp).
+void AddLadder(const MachineScene& scene, const Ref<Object>& frame);
+void AddShells(const MachineScene& scene, const Ref<Object>& frame);
+void AddVault(const MachineScene& scene, const Ref<Object>& frame);
 void AddMagicPicks(MachineScene& scene);
 void AddPickAGod(MachineScene& scene);
 

@@ -26,6 +26,7 @@ bool Lockable(int cell);
 bool VaultLockable(int cell);
 inline constexpr double kVaultPerCell = 500'000;
 inline constexpr double kVaultStart = 100'000;
+inline constexpr int kShellCount = 3;  // the lagoon's, found one a game
 
 // Once a run, when the games left reach `at`, they become `to`. `at` 0: never.
 struct ExtraGames {
