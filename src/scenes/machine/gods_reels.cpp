@@ -112,10 +112,10 @@ void AddGodsRun(const MachineScene& scene) {
           motion::Glimmer(0.6f, 1.6f));
   ui::Sparkles(frame, ReelWindow::kCentre, ReelWindow::kSize, 4);
   AddCharms(scene, frame);
+  // A god of charms rings the reels in gold.
   const Ref<Object> sign = icons[QX::bonus_icon::kWildSign] =
-      ui::HiddenGroup(frame, "CharmSign", ReelWindow::kCentre + Vec2{0, 352});
-  const Ref<Object> signPlate = ui::Plate(sign, "Plate", {{0, 0}, {420, 56}, kStormViolet, 28, 4});
-  ui::Label(signPlate, "CHARMS LIGHT UP WITH WINS", {.box = {390, 0}, .style = ui::Heading(26)});
+      ui::HiddenGroup(frame, "CharmSign", ReelWindow::kCentre);
+  Animate(ui::Halo(sign, {0, 0}, ReelWindow::kSize + 30.f, ui::kGold), motion::Glimmer(0.5f, 0.9f));
 
   // The run's plate covers the status strip: the multiplier and the games left.
   const Ref<Object> title = middle[QX::middle::kRunTitle] =
