@@ -1,5 +1,7 @@
 #include "scenes/machine/machine_scene.h"
 
+#include <set>
+
 #include "core/balance.h"
 #include "core/keys.h"
 #include "core/kit/qx_setting.h"
@@ -100,6 +102,31 @@ TEST_F(MachineTest, FreeSpinsPlayThemselvesOnTheLastCoinsAndEachWinCountsOnce) {
   ExpectBalance(2 * total);
   EXPECT_FALSE(IsShown(scene->board.FreeSpinBackground));
   EXPECT_TRUE(scene->btnSpin->interactable);
+}
+
+// The whole scene, not the reels alone: symbols, lights and labels are made before the first spin.
+TEST_F(MachineTest, NothingIsCreatedWhileTheReelsTurn) {
+  Enter();
+  const auto everything = [&] {
+    std::set<const Object*> found;
+    const std::function<void(const Object&)> visit = [&](const Object& object) {
+      found.insert(&object);
+      for (const auto& child : object.children()) visit(*child);
+    };
+    visit(game->scenes().world());
+    return found;
+  };
+  for (int spin = 0; spin < 3; ++spin) {
+    PressSpin();
+    Frames(1);
+    ASSERT_TRUE(slot->InSpin);
+    const std::set<const Object*> before = everything();
+    for (int frame = 0; slot->InSpin && frame < 600; ++frame) {
+      Frames(1);
+      ASSERT_TRUE(std::ranges::includes(before, everything())) << "at frame " << frame;
+    }
+    AwaitRest();
+  }
 }
 
 TEST_F(MachineTest, APressThatStartsNoSpinUsesNothingUp) {
