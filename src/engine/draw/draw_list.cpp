@@ -1,5 +1,7 @@
 #include "engine/draw/draw_list.h"
 
+#include <algorithm>
+
 namespace {
 
 // How far back a shape looks for a batch to join; beyond it the search costs more than it saves.
@@ -22,6 +24,17 @@ Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
+// Up to this many shapes, a batch's own are tested one by one: small neighbours such as badges
+// and their labels then keep to two batches even though the row of them overlaps.
+constexpr std::size_t kFewShapes = 64;
+
+bool Overlaps(const DrawList::Batch& batch, const Rect& bounds) {
+  if (!batch.bounds.Overlaps(bounds)) return false;
+  if (batch.shapes.size() > kFewShapes) return true;
+  return std::ranges::any_of(batch.shapes,
+                             [&](const Rect& shape) { return shape.Overlaps(bounds); });
+}
+
 }  // namespace
 
 void DrawList::Clear() { used_ = 0; }
@@ -32,14 +45,16 @@ DrawList::Batch& DrawList::Open(const State& state, const Rect& bounds) {
     Batch& batch = batches_[index];
     if (batch.state == state) {
       batch.bounds = Union(batch.bounds, bounds);
+      if (batch.shapes.size() <= kFewShapes) batch.shapes.push_back(bounds);
       return batch;
     }
-    if (batch.bounds.Overlaps(bounds)) break;  // it must stay behind this shape
+    if (Overlaps(batch, bounds)) break;  // it must stay behind this shape
   }
   if (used_ == batches_.size()) batches_.emplace_back();
   Batch& batch = batches_[used_++];
   batch.state = state;
   batch.bounds = bounds;
+  batch.shapes.assign(1, bounds);
   batch.vertices.clear();
   batch.indices.clear();
   return batch;

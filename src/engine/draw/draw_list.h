@@ -29,7 +29,8 @@ class DrawList {
   // Its indices count from its own first vertex.
   struct Batch {
     State state;
-    Rect bounds;  // of its triangles within the clip, a little widened
+    Rect bounds;               // of its triangles within the clip, a little widened
+    std::vector<Rect> shapes;  // the same for each shape in it, while there are few
     std::vector<Vertex> vertices;
     std::vector<int> indices;
   };
