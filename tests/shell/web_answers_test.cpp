@@ -8,21 +8,27 @@
 
 using WebAnswers = TestGame;
 
+// A panel already up is taken down by an answer of the installed version, and only by that.
 TEST_F(WebAnswers, OnlyAReadableOtherVersionOffersAnUpdate) {
   store.Set(keys::kAppVersionID, startup::kAppVersion);
-  const std::map<std::string, bool> offers{
-      {"112", false}, {"113", true}, {"<html>", false}, {"", false}};
-  for (const auto& [answer, offered] : offers) {
+  struct Case {
+    std::string answer;
+    bool shownBefore, offered;
+  };
+  const std::vector<Case> cases{{"112", false, false},    {"113", false, true},
+                                {"<html>", false, false}, {"", false, false},
+                                {"112", true, false},     {"", true, true}};
+  for (const auto& [answer, shownBefore, offered] : cases) {
     Ref<Object> panel;
     Launch([&](Ref<Object> root) {
       panel = root->AddChild("Version");
-      Hide(panel);
+      panel->SetShown(shownBefore);
       root->Add<MenuButtons>()->VersionUpdatePanel = panel;
     });
     Frames(2);
     http.Answer("CoupneGate", answer);
     Wait(2);
-    EXPECT_EQ(panel->shown(), offered) << answer;
+    EXPECT_EQ(panel->shown(), offered) << answer << " " << shownBefore;
   }
 }
 

@@ -37,7 +37,12 @@ void UserData::OnWake() {
 
 void UserData::OnFrame() {
   TakeUpStoredCoins();
-  if (fluxCoins < coins) CountUp();
+  if (fluxCoins < coins) {
+    CountUp();
+  } else if (const Ref<AudioSource> source = object().Get<AudioSource>();
+             source && source->loop()) {
+    source->SetLoop(false);  // the count has arrived
+  }
   if (IsShown(passingBonusTimegate)) PayMachineBonus();
 }
 

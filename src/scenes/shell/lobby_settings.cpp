@@ -59,7 +59,8 @@ void Friends(const Ref<MenuButtons>& hub, Parent root) {
                         : "Bring your friends to the tables!");
     return !guest;
   });
-  CloseWith(friends, OPERATION(hub, FaceBookPanelClose));
+  // The page opens from the settings, so closing it goes back there.
+  CloseWith(friends, OPERATION(hub, FaceBookPanelClose))->OnPress(OPERATION(hub, StartaSettings));
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void BuildSettingsPanels(const LobbyScene& lobby) {
       ->OnPress(OPERATION(hub, privacyPlolicyFunc));
   PushButton(settings.body, "Friends", {{0, -280}, {620, 130}, "FRIENDS", "", kBlue})
       ->OnPress(OPERATION(hub, FaceBookPanelFromSettings));
-  CloseWith(settings, OPERATION(hub, CloseSettingsPanel));
+  CloseWith(settings, OPERATION(hub, CloseSettingsPanel))->OnPress(OPERATION(hub, CloseSettings));
   Friends(hub, lobby.root);
   Credits(hub, settings.root);
   Privacy(hub, settings.root);

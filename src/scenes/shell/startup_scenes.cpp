@@ -73,13 +73,18 @@ void Login(Parent root) {
   PushButton(root, "Guest",
              {.at = {0, -420}, .size = {720, 180}, .label = "PLAY AS GUEST", .beckons = true})
       ->OnPress(OPERATION(login, GuestLoginFun));
-  EXPOSE(login, TestPageLoadingFunc);
   const auto proceed =
       PushButton(root, "Continue",
                  {.at = {0, -640}, .size = {720, 150}, .label = "CONTINUE", .beckons = true});
   proceed->OnPress(OPERATION(login, GotoMainMenu));
   login->ContinueButton = proceed;
-  AddLoginOffer(root, proceed);
+  const Ref<SampleScene> social = AddLoginOffer(root, proceed);
+  // The social login's own button, its wait indicator and its caption, which reads "LOGOUT" once
+  // the player is logged in.
+  login->ContinueButtonTwo = social->LogGOnButtonTwo;
+  login->PLeaseWaitObjc = social->PLeaseWaitObjc;
+  login->passingLogOuttext = social->loginButtonText = SignalText(root, "LoginCaption", "LOGIN");
+  social->LogGOnButtonTwo->Get<Button>()->OnPress(OPERATION(login, TestPageLoadingFunc));
   const LoadingParts loading = LoadingScreen(root, "Loading");
   login->LoadingSet = loading.root;
   login->loadingProgbar = loading.bar;

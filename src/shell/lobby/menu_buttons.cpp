@@ -128,5 +128,8 @@ StepSequence MenuButtons::versionCheckerFunc() {
   co_await web::Fetch(game(), web::kGate, answer);
   co_await Seconds{0.4};
   const std::optional<int> online = ParseInt(answer);
-  if (online && *online != store().Get(keys::kAppVersionID)) Show(VersionUpdatePanel);
+  const int installed = store().Get(keys::kAppVersionID);
+  if (online && *online != installed) Show(VersionUpdatePanel);
+  co_await Seconds{0.7};
+  if (online == installed) Hide(VersionUpdatePanel);
 }

@@ -12,9 +12,12 @@ void VipDisplay::FillSummary() {
   SetText(VipTxtNow, kVipTiers[tier].name);
   if (tier < top) SetText(VipTxtNext, kVipTiers[tier + 1].name);
   if (tier == top || (tier < kFirstOnPageTwo && IsShown(VipImgTwo))) Hide(currntTireShadow);
+  ShowProgress(points, {VipTxtBarTwo});
+}
+
+void VipDisplay::ShowProgress(int points, std::initializer_list<Ref<Text>> texts) {
   const std::string progress = fmt::format("{}/{}", points, VipPanelLimit(points));
-  SetText(VipTxtBar, progress);
-  SetText(VipTxtBarTwo, progress);
+  for (const Ref<Text>& text : texts) SetText(text, progress);
   for (const auto& bar : {VipProgressBar, VipProgressBarTwo}) {
     if (!bar) continue;
     bar->size.x = static_cast<float>(VipBarPercent(points));
@@ -23,10 +26,11 @@ void VipDisplay::FillSummary() {
 }
 
 void VipDisplay::OpenPage(bool second) {
-  FillSummary();
+  NoteAdContext(store(), AdContext::VipDisplay);
   SetShown(std::array{VipImgONe, VipImgOneActive}, !second);
   SetShown(std::array{VipImgTwo, VipImgTwoActive}, second);
-  const std::size_t tier = VipTierIndex(store().Get(keys::kVipPoints));
+  const int points = store().Get(keys::kVipPoints);
+  const std::size_t tier = VipTierIndex(points);
   const std::size_t top = kVipTiers.size() - 1;
   for (std::size_t i = 0; i <= top; ++i) {
     if (tier > 0) SetShown(CrntTireImg[i], i == tier);  // the first tier's picture is the default
@@ -36,4 +40,5 @@ void VipDisplay::OpenPage(bool second) {
   SetShown(currntTireShadow, x != kNoMark);
   if (x != kNoMark && currntTireShadow) currntTireShadow->position = {x, -65};
   Show(VipClassPanelOpen);
+  ShowProgress(points, {VipTxtBar, VipTxtBarTwo});
 }

@@ -31,4 +31,8 @@ class VipDisplay : public Feature {
 
   void FillSummary();
   void OpenPage(bool second);
+
+ private:
+  // The bars, and the points against the tier's limit in each of `texts`.
+  void ShowProgress(int points, std::initializer_list<Ref<Text>> texts);
 };

@@ -15,7 +15,9 @@ void SpinWheelMain::OpenWheelFunc() {
 }
 
 void SpinWheelMain::CloseWheelFunc() {
-  if (!spinning) Hide(FlyCoinsPack, WHeelSet);
+  if (spinning) return;
+  Closing();
+  Hide(WHeelSet);
 }
 
 void SpinWheelMain::OnFrame() {

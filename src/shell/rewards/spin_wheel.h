@@ -21,6 +21,8 @@ class SpinWheelMain : public Component {
   void OnStart() override { ShowChips(); }
   void OnFrame() override;
   virtual void Opened() {}
+  // The lobby's wheel takes its flying coins along; a machine's lets them land.
+  virtual void Closing() { Hide(FlyCoinsPack); }
   virtual void ChipSpent() {}
   virtual void Paid() {}
 
@@ -41,6 +43,7 @@ class SpinWheel : public SpinWheelMain {
 
  private:
   void Opened() override;
+  void Closing() override {}
   void ChipSpent() override;
   void Paid() override { Show(PurchasedDoneGate); }
 
