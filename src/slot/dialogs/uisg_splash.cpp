@@ -18,11 +18,11 @@ void UISGSplash::Show(Game& game, int type) {
   UISGSplash& splash = Open(game);
   splash.Type = type;
   splash.fAge = 0;
-  if (game.store().IsSet(keys::kAnimalBonusGate)) {
-    ::Hide(splash.passingFiveOfkindanims);
-  } else {
-    splash.Dress();
-  }
+  // The animal bonus has its own show: the splash only keeps time, and only a big win clears the
+  // texts.
+  const bool animal = game.store().IsSet(keys::kAnimalBonusGate);
+  if (animal) ::Hide(splash.passingFiveOfkindanims);
+  if (!animal || type == static_cast<int>(SplashType::BigWin)) splash.Dress();
 }
 
 void UISGSplash::Dress() {

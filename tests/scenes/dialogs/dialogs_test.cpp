@@ -88,8 +88,15 @@ TEST_F(KitDialogs, ASplashTimesOutAndIsBareInTheAnimalBonus) {
   store.Set(keys::kAnimalBonusGate, 1);
   UISGSplash::Show(*game, static_cast<int>(SplashType::FreeSpin));
   EXPECT_TRUE(std::ranges::none_of(splash->passingFiveOfkindanims, IsShown));
+  EXPECT_EQ(splash->Wintxt->text(), "<color=white>4500</color>");
   Wait(2);
-  EXPECT_EQ(hidden, (std::vector{4, 3}));
+  // A big win still clears what an earlier splash wrote.
+  UISGSplash::Show(*game, static_cast<int>(SplashType::BigWin));
+  EXPECT_EQ(splash->Wintxt->text(), "");
+  EXPECT_EQ(splash->Info->text(), "<color=white></color>");
+  EXPECT_TRUE(std::ranges::none_of(splash->passingFiveOfkindanims, IsShown));
+  Wait(2);
+  EXPECT_EQ(hidden, (std::vector{4, 3, 1}));
 }
 
 TEST_F(KitDialogs, TheIntroLeadsThroughTheLobbyToTheClassicMachine) {
