@@ -84,8 +84,12 @@ void Auditor::Sample() {
   busy_ = bool{busy};
   (busy_ ? busyAt_ : restingAt_) = now;
   if (busy_ || world_.game().stage().TopPopup()) disturbedAt_ = now;
+  // A credit starts its count on screen a frame after it is stored, so either key moving means
+  // that the shown balance is still on its way.
   const double mainBalance = world_.store().Get(keys::kMainBalance);
-  if (std::exchange(mainBalance_, mainBalance) != mainBalance) countingAt_ = now;
+  const double coins = world_.store().Get(keys::kCoins);
+  const bool moved = std::exchange(mainBalance_, mainBalance) != mainBalance;
+  if (std::exchange(coins_, coins) != coins || moved) countingAt_ = now;
 
   CheckProgress(busy);
   if (scope_ != Scope::Everything) return;

@@ -60,6 +60,7 @@ class Auditor {
   int spins_;
   double bets_;
   double mainBalance_ = 0;
+  double coins_ = 0;
   int freeSpinsInARow_ = 0;
 
   // When each was last the case, in the world's seconds.
