@@ -12,14 +12,15 @@ namespace {
 
 using namespace ui;
 
-// The game's name over three of its mascots.
-void TitleScreen(Parent root) {
+// The game's name over three of its mascots. A screen that opens a tall dialog at once lifts the
+// name above it.
+void TitleScreen(Parent root, float logoHeight = 600) {
   Group(root, "Display")->Add<TexerControler>()->Target = 60;
   Group(root, "Orientation")->Add<RotateCodes>();
   Backdrop(root);
   Rays(root, {.at = {0, 170}, .size = 1000});
-  GameLogo(root, {0, 600});
-  Label(root, "SLOTS", {.at = {0, 490}, .style = Heading(64)});
+  GameLogo(root, {0, logoHeight});
+  Label(root, "SLOTS", {.at = {0, logoHeight - 110}, .style = Heading(64)});
   for (const float side : {-1.f, 1.f}) {
     Animate(Picture(root, side < 0 ? "ui/gem-stone" : "ui/four-leaf-clover",
                     {.at = {side * 330, 110}, .size = 260, .rotation = side * -14}),
@@ -31,11 +32,10 @@ void TitleScreen(Parent root) {
 }
 
 void Consent(Parent root) {
-  TitleScreen(root);
+  TitleScreen(root, 790);
   Spinner(root, {0, -420});
   const auto consent = Group(root, "Consent")->Add<ProvacyLoader>();
-  const DialogParts ask =
-      Dialog(root, "Privacy", {.size = {940, 1060}, .title = "WELCOME", .icon = "ui/party-popper"});
+  const DialogParts ask = Dialog(root, "Privacy", {.size = {940, 1060}, .title = "WELCOME"});
   consent->PrivacyPanel = ask.root;
   Label(ask.body, kPrivacyNote, {.at = {0, 190}, .box = {820, 460}, .style = Body()});
   PushButton(ask.body, "Policy", {{0, -130}, {560, 110}, "PRIVACY POLICY", "", kViolet})
