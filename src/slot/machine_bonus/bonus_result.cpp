@@ -64,16 +64,7 @@ StepSequence MachineBonus::GoldenFrogFastBonusFinalResult() {
   const double total = store().Get(keys::kGoldenFrogFastBonusTotal);
   store().Set(keys::kMultiplierWInFInalResultPAss, total);
   if (total > 0) Credit(total, "fast chips");
-  for (const keys::Float& key :
-       {keys::kGoldenFastBonusStartedBalance, keys::kPassingGoldenFastBonusValue,
-        keys::kGoldenFrogFastBonusTotal}) {
-    store().Set(key, 0);
-  }
-  for (const keys::Int& key :
-       {keys::kCommonFuncGateGoldChinaGold, keys::kCommonFuncGateGoldChinaGreen,
-        keys::kCommonFuncGateGoldChinaNormal}) {
-    store().Set(key, 1);
-  }
+  ClearFastChips();
   OpenResultWindow();
   game().Shared<Ledger>().Finished(Played::MachineBonus);
   Restart(&MachineBonus::ReactivateNormalMachineFunc);

@@ -111,11 +111,8 @@ void MachineBonus::PlayGame() {
   SetText(VampFreeSpinsCount, std::to_string(--VampMultiplyFreeSpinsCount));
 }
 
-void MachineBonus::SetUpRun() {
-  const bool ladder = kind == MachineBonusKind::RisingMultiplier;
-  VampMultiplyFreeSpinsCount = ladder ? kLadderGames : kGamesInRun;
-  Show(ReelCoverBlackShaderCommon);
-  GoldenRecallLockedGate.fill(true);
+// The fast chips start each run with no total and every chip kind ready to land.
+void MachineBonus::ClearFastChips() {
   for (const keys::Float& key :
        {keys::kGoldenFastBonusStartedBalance, keys::kPassingGoldenFastBonusValue,
         keys::kGoldenFrogFastBonusTotal}) {
@@ -126,6 +123,14 @@ void MachineBonus::SetUpRun() {
         keys::kCommonFuncGateGoldChinaNormal}) {
     store().Set(key, 1);
   }
+}
+
+void MachineBonus::SetUpRun() {
+  const bool ladder = kind == MachineBonusKind::RisingMultiplier;
+  VampMultiplyFreeSpinsCount = ladder ? kLadderGames : kGamesInRun;
+  Show(ReelCoverBlackShaderCommon);
+  GoldenRecallLockedGate.fill(true);
+  ClearFastChips();
   Hide(Entries(scene.LongVampIConsSymbols, vamp_icon::kTeasers, kTeasers), Teaser(kIntro));
   Show(Teaser(kIntro));
   VampGameRUNGate = true;

@@ -80,6 +80,7 @@ class MachineBonus : public ControllerFeature {
   void StopTeasers();
   void PlayGame();
   void SetUpRun();
+  void ClearFastChips();
   void GiveExtraGames();
   void EndRun();
   void AEndOFLuxVampBonusRunFunc();
