@@ -1,5 +1,7 @@
 #include "slot/controller/classic_bonus.h"
 
+#include <iterator>
+
 #include "core/keys.h"
 #include "core/kit/qx_audio_manager.h"
 #include "engine/engine.h"
@@ -28,38 +30,16 @@ void RestartAnimation(const Ref<Object>& object) {
 }  // namespace
 
 ClassicBonus::LabelPrize ClassicBonus::PrizeOf(int draw) {
-  switch (draw) {
-    case 2:
-      return {Prize::Coins, 45'000};
-    case 5:
-      return {Prize::Coins, 65'000};
-    case 7:
-      return {Prize::Coins, 80'000};
-    case 9:
-      return {Prize::Coins, 200'000};
-    case 11:
-      return {Prize::Coins, 25'000};
-    case 14:
-      return {Prize::Coins, 10'000};
-    case 15:
-      return {Prize::Coins, 150'000};
-    case 16:
-      return {Prize::Previous, 0};
-    case 20:
-      return {Prize::Minor, 0};
-    case 23:
-      return {Prize::Major, 0};
-    case 12:
-    case 13:
-    case 17:
-    case 18:
-    case 19:
-    case 21:
-    case 22:
-      return {Prize::Coins, 52'000};
-    default:
-      return {Prize::Coins, 35'000};  // 1, 3, 4, 6, 8 and 10
-  }
+  using enum Prize;
+  // By draw, from 0; a draw outside the table shows the commonest prize.
+  static constexpr LabelPrize kByDraw[]{
+      {Coins, 35'000},  {Coins, 35'000}, {Coins, 45'000}, {Coins, 35'000}, {Coins, 35'000},
+      {Coins, 65'000},  {Coins, 35'000}, {Coins, 80'000}, {Coins, 35'000}, {Coins, 200'000},
+      {Coins, 35'000},  {Coins, 25'000}, {Coins, 52'000}, {Coins, 52'000}, {Coins, 10'000},
+      {Coins, 150'000}, {Previous, 0},   {Coins, 52'000}, {Coins, 52'000}, {Coins, 52'000},
+      {Minor, 0},       {Coins, 52'000}, {Coins, 52'000}, {Major, 0}};
+  if (draw < 0 || draw >= std::ssize(kByDraw)) return kByDraw[0];
+  return kByDraw[draw];
 }
 
 void ClassicBonus::ClassyBonusSystemFuncRESET() {
