@@ -49,7 +49,6 @@ int LiveTournament::AddToScore(int score, long long amount) {
 }
 
 void LiveTournament::Frame() {
-  int& score = manager_.UPdateScoreLiveMain;
   if (IsShown(UpdateGateBonusgAmesNw) && IsLive()) {
     Hide(UpdateGateBonusgAmesNw);
     OverTakeScoreFunc();
@@ -57,8 +56,7 @@ void LiveTournament::Frame() {
   if (manager_._entriesONE < kTopThree + 1) Hide(MyRankBoxPass);
   if (IsShown(ViPPowerGateOPen)) {
     Hide(ViPPowerGateOPen);
-    UPdateScoreLiveVip = WinIn(WinAmountfromMain);
-    score = AddToScore(score, UPdateScoreLiveVip);  // stored and sent with the next spin's
+    if (IsLive() && TournmentEndFInalGAte == 1) AddPowerWin();
   }
   if (!PassingTimerText) return;
   if (PeriodIsOver() && TournmentEndFInalGAte == 1) {
@@ -86,6 +84,16 @@ void LiveTournament::AddSpinWin() {
   store().Set(keys::kLiveScoreLoopUpdate, score);
   Show(FakeButtonFrnds, FakeButtonGlobl);
   Hide(GateUpdateScoreLive);
+  manager_.UpdateScore();
+}
+
+// Kept at once: the way back to the lobby makes the manager afresh from the stored score, maybe
+// before the next spin would have stored it.
+void LiveTournament::AddPowerWin() {
+  UPdateScoreLiveVip = WinIn(WinAmountfromMain);
+  int& score = manager_.UPdateScoreLiveMain;
+  score = AddToScore(score, UPdateScoreLiveVip);
+  store().Set(keys::kLiveScoreLoopUpdate, score);
   manager_.UpdateScore();
 }
 

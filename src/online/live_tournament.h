@@ -50,6 +50,7 @@ class LiveTournament : public Feature {
 
  private:
   void AddSpinWin();
+  void AddPowerWin();
   void RefreshRank();
   StepSequence DelayingReUpdate();
   StepSequence updateCoroutineFinalStep();

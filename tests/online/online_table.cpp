@@ -35,6 +35,7 @@ OnlineTable::OnlineTable(services::Service& service, std::string deviceId) : wir
     takingPart = Gate(root, "LiveWInGate");
     joined = Gate(root, "FinalENdingGAteLIve");
     bonusMarker = Gate(root, "UpdateGateBonusgAmesNw");
+    vipMarker = Gate(root, "ViPPowerGateOPen");
     rankBusy = Gate(root, "RankBoxChangingGate");
     refreshGate = Gate(root, "BalanceRefreshGate");
     const auto player = root->AddChild("Player")->Add<UserData>();
@@ -60,6 +61,7 @@ void OnlineTable::Bind() {
   tournament.LiveWInGate = takingPart;
   tournament.FinalENdingGAteLIve = joined;
   tournament.UpdateGateBonusgAmesNw = bonusMarker;
+  tournament.ViPPowerGateOPen = vipMarker;
   tournament.RankBoxChangingGate = rankBusy;
   manager().TournmntTimerTextPositionMy = rankText;
   manager().TournmntTimerTextScoreMy = scoreText;
@@ -93,5 +95,11 @@ void OnlineTable::Join() {
   manager().UpdateMinutsTest();
   status->SetText("Live");
   timer->SetText("00:20:00");
+  Step(0.5);
+}
+
+void OnlineTable::PowerWin(int win) {
+  spinWin->SetText(std::to_string(win));
+  Show(vipMarker);
   Step(0.5);
 }

@@ -26,6 +26,8 @@ class OnlineTable {
   void Join();
   void EndPeriod() { timer->SetText("00:00:00"); }
   void Collect() { manager().EndingTOurnmntGAteFInal(); }
+  // The VIP power bar has paid the shown win again.
+  void PowerWin(int win);
   std::string Rank() const { return rankText->text(); }
   int Score() const { return store.Get(keys::kLiveScoreLoopUpdate); }
   FacebookAndPlayFabManager& manager() const { return FacebookAndPlayFabManager::Instance(*game); }
@@ -45,5 +47,6 @@ class OnlineTable {
   std::unique_ptr<Game> game;
 
   Ref<Text> status, timer, spinWin, rankText, scoreText;
-  Ref<Object> scoreGate, rankGate, takingPart, joined, bonusMarker, rankBusy, refreshGate;
+  Ref<Object> scoreGate, rankGate, takingPart, joined, bonusMarker, vipMarker, rankBusy,
+      refreshGate;
 };

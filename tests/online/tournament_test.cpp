@@ -73,6 +73,25 @@ TEST_F(Tournament, TheEndComesOnceAndItsPrizeIsPaidOnce) {
   EXPECT_EQ(table.Rank(), "0") << "the last tournament's rank pays nothing now";
 }
 
+// The power's win is kept at once: the way back to the lobby makes the manager afresh from the
+// stored score, maybe before another spin.
+TEST_F(Tournament, APowerWinCountsOnceWhileTheTournamentRuns) {
+  table.PowerWin(400);
+  EXPECT_EQ(table.manager().UPdateScoreLiveMain, 0) << "not joined";
+  table.Join();
+  table.Spin(100);
+  table.PowerWin(100);
+  EXPECT_EQ(table.Score(), 200);
+  EXPECT_FALSE(table.vipMarker->shown());
+  table.Step(2);
+  EXPECT_EQ(table.Score(), 200);
+  table.EndPeriod();
+  table.Step(2);
+  table.PowerWin(300);
+  EXPECT_EQ(table.manager().UPdateScoreLiveMain, 200) << "after the end";
+  EXPECT_EQ(table.Score(), 200);
+}
+
 // The manager is made afresh with each machine, and a period may have ended meanwhile.
 TEST_F(Tournament, APeriodThatEndedWhileAwayStillOwesItsPrize) {
   for (const char* clock : {"00:00:00", "You can claim your reward!"}) {
