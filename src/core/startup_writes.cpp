@@ -45,6 +45,9 @@ void Launch(Game& game) {
   Zero(store, kOnetimeHrCollectButtngate, kLBoardLogged, kResentPlydMID, kBonusGmCount,
        kBonusGameAnimStart, kBonusGameNowLive, kJackpotWinState, kStartRunGate, kMagicBonusGameOn,
        kCleoBonusGameON);
+  // No bonus survives a launch: one that a killed game left running would stay flagged forever
+  // outside the kit machines, whose entry is the only other place that clears it.
+  store.Set(kAnimalBonusGate, 0);
   store.Set(kAppVersionID, kAppVersion);
   store.Set(kBonusGMFreeSpinsCount, 12);
   store.Set(kLoopLockIcoAnim, 4);
