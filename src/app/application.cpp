@@ -27,6 +27,7 @@ Application::Application(const Options& options)
       service_(settings_, options.data, clock_, log_),
       device_(options.data, reachability_, log_),
       game_(platform_, scenes::Catalog()) {
+  ads_.Attach(&game_);
   if (!service_.notice().empty()) game_.Notify(service_.notice());
   Begin(options.scene);
 }
@@ -52,12 +53,14 @@ void Application::Run() {
     }
   }
   game_.Quitting();
+  ads_.Attach(nullptr);
 }
 
 void Application::Frame(float seconds) {
   http_.Update();
   reachability_.Update(seconds);
   online_.Update();
+  ads_.Update(seconds);
   for (std::string& notice : save_.TakeNotices()) game_.Notify(std::move(notice));
   game_.Step(seconds);
   save_.Commit();

@@ -6,6 +6,7 @@
 #include "app/own_service.h"
 #include "engine/draw/draw_list.h"
 #include "engine/game.h"
+#include "host/ads/house_ads.h"
 #include "host/audio/mixer_audio.h"
 #include "host/graphics/baked_fonts.h"
 #include "host/graphics/baked_pictures.h"
@@ -55,9 +56,10 @@ class Application {
   Reachability reachability_{http_, settings_.serviceUrl};
   Device device_;
   BoxPhysics physics_;
+  HouseAds ads_{settings_, device_, log_};
   // The online clients fill in their two places.
-  Platform platform_{settings_, store_,    audio_, clock_,  random_, log_,    http_,
-                     device_,   pictures_, fonts_, nullptr, nullptr, nullptr, &physics_};
+  Platform platform_{settings_, store_,    audio_, clock_,  random_, log_,  http_,
+                     device_,   pictures_, fonts_, nullptr, nullptr, &ads_, &physics_};
   OnlineClients online_{platform_};
   Game game_;
   DrawList drawing_;

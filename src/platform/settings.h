@@ -1,6 +1,30 @@
 #pragma once
 
+#include <map>
 #include <string>
+
+// The advertising client's identifiers and units. Each controller has its own unit.
+struct AdSettings {
+  static constexpr int kDefaultMachine = 7;
+
+  // The identifier with which a machine's scheduler prepares the client; a machine that has none
+  // of its own uses machine 7's.
+  std::map<int, std::string> machineIds{{7, "zevor.house.lantern-pond"}, {14, "zevor.house.m14"},
+                                        {15, "zevor.house.m15"},         {16, "zevor.house.m16"},
+                                        {17, "zevor.house.m17"},         {18, "zevor.house.m18"},
+                                        {19, "zevor.house.m19"},         {20, "zevor.house.m20"},
+                                        {21, "zevor.house.m21"},         {22, "zevor.house.m22"}};
+  std::string schedulerUnit = "zevor.house.machine-break";  // the machines' own scheduler
+  std::string simpleUnit = "zevor.house.simple";            // the minimal controller
+  std::string liveDoorUnit = "zevor.house.live-door";       // the controller beside "Live"
+  std::string rewardedUnit = "zevor.house.video";           // the single video offers
+  std::string packsUnit = "zevor.house.video-packs";        // the offer of three packs
+
+  const std::string& MachineId(int machine) const {
+    const auto found = machineIds.find(machine);
+    return found != machineIds.end() ? found->second : machineIds.at(kDefaultMachine);
+  }
+};
 
 // Every configured host, identifier and unit, each with a default that works.
 struct Settings {
@@ -18,4 +42,6 @@ struct Settings {
 
   // The game's identifier in the application store, for the rating page.
   std::string appId = "org.orvikzevor.game";
+
+  AdSettings ads;
 };

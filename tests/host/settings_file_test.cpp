@@ -13,11 +13,18 @@ url = "https://games.example/zevor/"
 reward_hour = "/hour"
 [app]
 id = "org.example.zevor"
+[ads]
+packs_unit = "packs-2"
+[ads.machine]
+15 = "lagoon"
 )"));
   EXPECT_EQ(settings.serviceUrl, "https://games.example/zevor");
   EXPECT_EQ(settings.rewardHourPage, "/hour");
   EXPECT_EQ(settings.appId, "org.example.zevor");
   EXPECT_EQ(settings.giftGatePage, Settings{}.giftGatePage);
+  EXPECT_EQ(settings.ads.packsUnit, "packs-2");
+  EXPECT_EQ(settings.ads.MachineId(15), "lagoon");
+  EXPECT_EQ(settings.ads.MachineId(23), Settings{}.ads.MachineId(7));
 }
 
 TEST(SettingsFile, ABadValueNamesItsFileLineAndKey) {
@@ -30,6 +37,8 @@ TEST(SettingsFile, ABadValueNamesItsFileLineAndKey) {
       {"[app]\nid = \"\"", ":2: app.id must be letters"},
       {"[service]\nprivacy = 3", ":2: service.privacy must be a text"},
       {"[web]\ngate = \"/g\"", ":2: web.gate is not a setting"},
+      {"[ads.machine]\n23 = \"x\"", ":2: ads.machine.23 is not a setting"},
+      {"[ads]\nsimple_unit = \"a b\"", ":2: ads.simple_unit must be letters"},
   };
   for (const auto& [text, fault] : faults) {
     const auto file = folder.Write("settings.toml", text);

@@ -17,6 +17,7 @@ void TestGame::Launch(SceneBuilder builder) {
 void TestGame::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     clock.Advance(kFrame);
+    if (betweenFrames) betweenFrames(kFrame);
     game->Step(kFrame);
   }
 }

@@ -36,6 +36,8 @@ class TestGame : public testing::Test {
   BlockFonts fonts;
   Platform platform{settings, store, audio, clock, random, log, http, device, pictures, fonts};
   SceneCatalog catalog;
+  // What the host does between frames, such as a client delivering its answers.
+  std::function<void(float seconds)> betweenFrames;
   std::unique_ptr<Game> game;
   int expectedFaults = 0;
 };

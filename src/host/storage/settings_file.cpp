@@ -13,20 +13,40 @@ enum class Form { Address, Path, Identifier };
 
 struct Field {
   std::string_view key;
-  std::string Settings::*member;
+  std::string& (*member)(Settings&);
   Form form;
 };
 
+#define ZEVOR_SETTING(path) [](Settings& settings) -> std::string& { return settings.path; }
+
 constexpr Field kFields[] = {
-    {"service.url", &Settings::serviceUrl, Form::Address},
-    {"service.gift_gate", &Settings::giftGatePage, Form::Path},
-    {"service.timer", &Settings::timerPage, Form::Path},
-    {"service.reward_hour", &Settings::rewardHourPage, Form::Path},
-    {"service.utc_time", &Settings::utcTimePage, Form::Path},
-    {"service.privacy", &Settings::privacyPage, Form::Path},
-    {"service.script_deployment", &Settings::scriptDeployment, Form::Identifier},
-    {"app.id", &Settings::appId, Form::Identifier},
+    {"service.url", ZEVOR_SETTING(serviceUrl), Form::Address},
+    {"service.gift_gate", ZEVOR_SETTING(giftGatePage), Form::Path},
+    {"service.timer", ZEVOR_SETTING(timerPage), Form::Path},
+    {"service.reward_hour", ZEVOR_SETTING(rewardHourPage), Form::Path},
+    {"service.utc_time", ZEVOR_SETTING(utcTimePage), Form::Path},
+    {"service.privacy", ZEVOR_SETTING(privacyPage), Form::Path},
+    {"service.script_deployment", ZEVOR_SETTING(scriptDeployment), Form::Identifier},
+    {"app.id", ZEVOR_SETTING(appId), Form::Identifier},
+    {"ads.scheduler_unit", ZEVOR_SETTING(ads.schedulerUnit), Form::Identifier},
+    {"ads.simple_unit", ZEVOR_SETTING(ads.simpleUnit), Form::Identifier},
+    {"ads.live_door_unit", ZEVOR_SETTING(ads.liveDoorUnit), Form::Identifier},
+    {"ads.rewarded_unit", ZEVOR_SETTING(ads.rewardedUnit), Form::Identifier},
+    {"ads.packs_unit", ZEVOR_SETTING(ads.packsUnit), Form::Identifier},
 };
+#undef ZEVOR_SETTING
+
+constexpr std::string_view kMachineIds = "ads.machine.";
+
+// "ads.machine.7" names machine 7's identifier, for a machine that has one.
+std::string* MachineId(const std::string& key, Settings& settings) {
+  if (!key.starts_with(kMachineIds)) return nullptr;
+  const std::string number = key.substr(kMachineIds.size());
+  for (auto& [machine, identifier] : settings.ads.machineIds) {
+    if (number == std::to_string(machine)) return &identifier;
+  }
+  return nullptr;
+}
 
 bool Plain(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '-';
@@ -67,11 +87,14 @@ std::string_view Check(Form form, std::string& text) {
 // Gives what is wrong with the setting, or nothing.
 std::string_view Apply(const std::string& key, const toml::node& node, Settings& settings) {
   const auto* field = std::ranges::find(kFields, key, &Field::key);
-  if (field == std::end(kFields)) return "is not a setting";
+  std::string* target = MachineId(key, settings);
+  if (field != std::end(kFields)) target = &field->member(settings);
+  if (!target) return "is not a setting";
   if (!node.is_string()) return "must be a text in quotes";
   std::string text = node.as_string()->get();
-  if (const std::string_view fault = Check(field->form, text); !fault.empty()) return fault;
-  settings.*field->member = std::move(text);
+  const Form form = field != std::end(kFields) ? field->form : Form::Identifier;
+  if (const std::string_view fault = Check(form, text); !fault.empty()) return fault;
+  *target = std::move(text);
   return {};
 }
 

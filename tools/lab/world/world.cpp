@@ -37,6 +37,7 @@ World::World(WorldOptions options)
 
 World::~World() {
   if (game_) game_->Quitting();
+  ads_.Attach(nullptr);
 }
 
 void World::Step(float seconds) {
@@ -46,6 +47,7 @@ void World::Step(float seconds) {
   audio_.Advance(seconds);
   network_.Advance();
   online_->Update();
+  ads_.Update(seconds);
   game_->Step(seconds);
   if (drawing_) camera_.Film(*game_);
   if (save_) {
@@ -101,6 +103,7 @@ void World::Close() {
   game_->Quitting();
   ThrowIfFaulty();
   account_.Unfollow();
+  ads_.Attach(nullptr);
   game_.reset();
   if (save_) save_->Flush();
 }
@@ -113,8 +116,10 @@ void World::Launch(double hoursLater) {
   Platform platform{settings_, store_,   audio_,  clock_,           random_,
                     log_,      network_, device_, camera_.pictures, camera_.fonts};
   platform.physics = &physics_;
+  platform.ads = &ads_;
   online_.emplace(platform);
   game_ = std::make_unique<Game>(platform, options_.catalog);
+  ads_.Attach(game_.get());
   account_.Follow(game_->Shared<Ledger>());
   game_->scenes().Load(options_.catalog.first);
   Step(0);

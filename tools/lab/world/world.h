@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/game.h"
+#include "host/ads/house_ads.h"
 #include "host/online/online_clients.h"
 #include "host/physics/box_physics.h"
 #include "host/storage/save_file.h"
@@ -63,6 +64,7 @@ class World {
   const PreferenceStore& store() const { return store_; }
   const Account& account() const { return account_; }
   const HeadlessDevice& device() const { return device_; }
+  const HouseAds& ads() const { return ads_; }
   SteeredRandom& random() { return random_; }
   Camera& camera() { return camera_; }
   const std::string& scene() const { return scene_; }
@@ -89,6 +91,7 @@ class World {
   SilentAudio audio_;
   BoxPhysics physics_;
   Network network_;
+  HouseAds ads_{settings_, device_, log_};
   Account account_;
   std::optional<OnlineClients> online_;
   std::unique_ptr<Game> game_;

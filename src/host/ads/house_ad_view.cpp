@@ -1,0 +1,163 @@
+#include "host/ads/house_ad_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/game.h"
+#include "engine/widgets/control.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/popup.h"
+#include "engine/widgets/text.h"
+
+namespace {
+
+constexpr Color kNight = Rgb(0x12061e);
+constexpr Color kGold = Rgb(0xffd34d);
+constexpr Color kCream = Rgb(0xfffbd8);
+constexpr Color kAmber = Rgb(0xffa310);
+constexpr Color kInk = Rgb(0x24082c);
+constexpr Color kGreen = Rgb(0x3cb824);
+constexpr float kCloseSize = 150;   // the countdown ring and the close button
+constexpr Vec2 kCorner{430, 830};   // their place, top right
+constexpr Vec2 kBadge{-440, 850};   // the mark "Ad", top left
+constexpr Vec2 kCover{4000, 6000};  // more than any screen shows
+constexpr float kPopupDim = 1;      // the game is not seen behind an ad
+constexpr std::string_view kSymbols[] = {"wild", "scatter", "bonus"};
+
+std::string MachineArt(int machine, std::string_view piece) {
+  return "machines/" + std::to_string(machine) + "/" + std::string{piece};
+}
+
+Ref<Object> Picture(Object& parent, const std::string& sprite, Vec2 at, Vec2 size) {
+  Ref<Object> object = parent.AddChild(sprite, at);
+  object->size = size;
+  Ref<Image> image = object->Add<Image>();
+  image->SetSprite(sprite);
+  image->keepsShape = true;
+  return object;
+}
+
+Ref<Text> Label(Object& parent, std::string_view text, Vec2 at, Vec2 box, TextStyle style) {
+  Ref<Object> object = parent.AddChild(std::string{text}, at);
+  object->size = box;
+  Ref<Text> label = object->Add<Text>();
+  label->SetStyle(style);
+  label->SetText(text);
+  return label;
+}
+
+TextStyle Lettering(float size, Font font = Font::Display) {
+  return {.font = font,
+          .size = size,
+          .color = kCream,
+          .lowerColor = kAmber,
+          .outline = 0.12f,
+          .outlineColor = kInk,
+          .drop = 0.08f};
+}
+
+void Animate(Object& object, Motion motion) {
+  object.Add<Animator>()->AddState({.name = "play", .motion = std::move(motion)});
+}
+
+}  // namespace
+
+Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, Hooks hooks) {
+  Ref<Object> root = game.scenes().kept().AddChild("HouseAd");
+  root->size = kCover;
+  Ref<Popup> popup = root->Add<Popup>();
+  popup->urgent = true;
+  popup->dim = kPopupDim;
+  popup->pops = false;
+  root->Add<Cover>();
+  Ref<HouseAdView> view = root->Add<HouseAdView>();
+  view->hooks_ = std::move(hooks);
+  view->left_ = video ? kVideoSeconds : kInterstitialSeconds;
+  view->Build(machine, video);
+  return view;
+}
+
+void HouseAdView::Build(int machine, bool video) {
+  Object& root = object();
+  const Ref<Object> backdrop = Picture(root, MachineArt(machine, "backdrop"), {0, 0}, {1080, 2520});
+  backdrop->Get<Image>()->keepsShape = false;
+  // A slow push in across the whole page.
+  Animate(*backdrop, motion::Keyframes({{0, {.scale = {1.0f, 1.0f}}},
+                                        {kVideoSeconds, {.scale = {1.12f, 1.12f}}, ease::Linear}}));
+
+  const Ref<Object> glow = Picture(root, "ui/halo", {0, 330}, {900, 900});
+  glow->Get<Image>()->blend = Blend::Add;
+  Animate(*glow, motion::Spin(18) + motion::Glimmer(0.5f, 2.4f));
+
+  const Ref<Object> logo = Picture(root, MachineArt(machine, "logo"), {0, 380}, {900, 520});
+  Animate(*logo, motion::PopIn(0.6f) + motion::After(0.6f, motion::Pulse(0.04f, 1.6f)));
+
+  const Ref<Object> emblem = Picture(root, MachineArt(machine, "emblem"), {0, -220}, {460, 460});
+  Animate(*emblem, motion::After(0.4f, motion::PopIn(0.5f)) + motion::Bob(18, 2.2f));
+
+  // Its best symbols come up one after another beneath the emblem.
+  for (int i = 0; i < static_cast<int>(std::size(kSymbols)); ++i) {
+    const Ref<Object> symbol =
+        Picture(root, MachineArt(machine, kSymbols[i]), {-300.f + 300.f * i, -600}, {240, 240});
+    const float start = 0.8f + 0.35f * i;
+    Animate(*symbol, motion::After(start, motion::SlideIn({0, -900}, 0.45f)) +
+                         motion::Sway(6, 1.8f, 0.3f * i));
+  }
+
+  Label(root, "Free to play in the lobby", {0, -810}, {900, 90}, Lettering(64));
+
+  // The way out to the game's store page, as an ad's link would lead.
+  const Ref<Object> visit = root.AddChild("Visit", {0, -940});
+  visit->size = {560, 150};
+  Ref<Image> plate = visit->Add<Image>();
+  plate->SetSprite("ui/disc-l");
+  plate->color = kGreen;
+  visit->Add<Button>()->OnPress(OPERATION(this, Visit));
+  Label(*visit, "SEE IT IN THE STORE", {0, 4}, {480, 80}, Lettering(50));
+  Animate(*visit, motion::Pulse(0.03f, 1.2f));
+
+  const Ref<Object> badge = root.AddChild("Badge", kBadge);
+  badge->size = {150, 84};
+  Ref<Image> badgePlate = badge->Add<Image>();
+  badgePlate->SetSprite("ui/disc-s");
+  badgePlate->color = kGold;
+  Label(*badge, "Ad", {0, 2}, {110, 60}, {.font = Font::Display, .size = 50, .color = kInk});
+  if (video) Label(root, "Watch to the end for your reward", {60, 850}, {560, 70}, Lettering(38));
+
+  ring_ = root.AddChild("Countdown", kCorner);
+  ring_->size = {kCloseSize, kCloseSize};
+  Ref<Image> disc = ring_->Add<Image>();
+  disc->SetSprite("ui/disc-m");
+  disc->color = kNight.WithAlpha(0.85f);
+  countdown_ = Label(*ring_, "", {0, 0}, {100, 90}, Lettering(72));
+
+  closeButton_ = root.AddChild("Close", kCorner);
+  closeButton_->size = {kCloseSize, kCloseSize};
+  Ref<Image> closeDisc = closeButton_->Add<Image>();
+  closeDisc->SetSprite("ui/disc-m");
+  closeDisc->color = kNight;
+  Picture(*closeButton_, "ui/cross", {0, 0}, {80, 80});
+  closeButton_->Add<Button>()->OnPress(OPERATION(this, Close));
+  Animate(*closeButton_, motion::PopIn(0.3f));
+  closeButton_->SetShown(false);
+}
+
+void HouseAdView::OnFrame() {
+  if (left_ <= 0) return;
+  left_ = std::max(0.f, left_ - game().unscaledFrameTime());
+  countdown_->SetText(std::to_string(static_cast<int>(std::ceil(left_))));
+  if (left_ > 0) return;
+  Hide(ring_);
+  Show(closeButton_);
+}
+
+void HouseAdView::Close() {
+  if (!closable() || std::exchange(closed_, true)) return;
+  object().Destroy();
+  if (hooks_.closed) hooks_.closed(true);
+}
+
+void HouseAdView::Visit() {
+  if (hooks_.visited) hooks_.visited();
+}
