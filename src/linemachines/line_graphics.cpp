@@ -10,6 +10,7 @@ using Function = ButtonInfo::FunctionType;
 
 constexpr float kBlinkShown = 0.75f, kBlinkPeriod = 1;  // seconds
 constexpr float kGreyed = 0.5f;  // the opacity of a button that waits for the reels
+constexpr int kLineSegments = 5;
 
 bool KeepsColour(Function function) {
   return function == Function::PayTable || function == Function::Settings ||
@@ -31,25 +32,50 @@ void LineMachine::HideLines() {
   }
 }
 
+Ref<LineRenderer> LineMachine::GenerateNewLine() {
+  if (!lineManager) lineManager = object().AddChild("LineManager");
+  const Ref<Object> line = lineManager->AddChild("NewLine");
+  line->SetShown(false);
+  const Ref<LineRenderer> stroke = line->Add<LineRenderer>();
+  stroke->sprite = lineSprite;
+  for (int segment = 0; segment < kLineSegments; ++segment) {
+    line->AddChild("Segment " + std::to_string(segment))->Add<LineRenderer>()->sprite = lineSprite;
+  }
+  return stroke;
+}
+
+// A line runs from its number box into the first cell that it reads, through the five cells, and
+// out of the last one toward the far side. The stroke itself takes the first stretch and each
+// segment one more; a line whose box stands on the right is drawn from the right.
 void LineMachine::GenerateLineInfo(const std::array<Vec2, lines::kCells>& anchors) {
   const float reach = linesInfo.lineBoxSize.x / 2;
   for (LineInfo& line : linesInfo.lineInfo) {
     line.lineNumbers = lines::CellsOf(line.LineNumbers);
     if (!line.lineParent) continue;
-    line.lineParent->object().SetShown(false);
-    std::vector<Vec2> points;
+    Object& graphic = line.lineParent->object();
+    graphic.SetShown(false);
     const bool fromRight = line.lineBoxPosition.x > 0;
     const float side = fromRight ? -1.f : 1.f;
-    points.push_back(line.lineBoxPosition + Vec2{side * reach, 0});
+    std::array<Vec2, lines::kReels + 2> points{};
+    points.front() = line.lineBoxPosition + Vec2{side * reach, 0};
     for (int reel = 0; reel < lines::kReels; ++reel) {
-      const int cell =
-          fromRight ? line.lineNumbers[lines::kReels - 1 - reel] : line.lineNumbers[reel];
-      points.push_back(anchors[cell]);
+      points[reel + 1] = anchors[line.lineNumbers[fromRight ? lines::kReels - 1 - reel : reel]];
     }
-    points.push_back(points.back() + Vec2{side * reach, 0});
-    line.lineParent->SetPositions(std::move(points));
-    line.lineParent->color = line.thisColor;
-    line.lineParent->width = linesInfo.lineWidth;
+    // Out to where the number boxes of the other side stand.
+    points.back() = {-line.lineBoxPosition.x - side * reach, points[lines::kReels].y};
+    const auto draw = [&](const Ref<LineRenderer>& stroke, int from) {
+      if (!stroke) return;
+      stroke->SetPositions({points[from], points[from + 1]});
+      stroke->color = line.thisColor;
+      stroke->width = linesInfo.lineWidth;
+    };
+    draw(line.lineParent, 0);
+    for (int segment = 0; segment < kLineSegments; ++segment) {
+      // Segment 0 joins the first two cells read; from the right, segment 4 does.
+      const int stretch = fromRight ? kLineSegments - segment : segment + 1;
+      const Ref<Object> piece = graphic.Child("Segment " + std::to_string(segment));
+      draw(piece ? piece->Get<LineRenderer>() : Ref<LineRenderer>{}, stretch);
+    }
   }
 }
 

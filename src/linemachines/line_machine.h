@@ -27,6 +27,8 @@ class LineMachine : public Component {
   Ref<Object> MainGateForLiveUpdate, GateUpdateScoreLive;
   Ref<Text> WinAmountfromMain;
   Ref<Object> GotAWinGate;  // shown while a win is on display
+  Ref<Object> lineManager;  // "LineManager", the parent of the line graphics; made when missing
+  const Sprite* lineSprite = nullptr;  // the stroke of every line graphic
 
   // State.
   int currentBet = 3;      // an index of betAmounts
@@ -52,6 +54,10 @@ class LineMachine : public Component {
   void Lobby();
   // The spin entry: charges `Deduction`, which free spins leave at 0.
   virtual void Spin(float Deduction) = 0;
+
+  // A hidden line graphic, "NewLine", under "LineManager": a stroke with five strokes "Segment 0"
+  // to "Segment 4" as its children.
+  Ref<LineRenderer> GenerateNewLine();
 
   double BetPerLine() const;
   double TotalBet() const { return BetPerLine() * lineCount; }

@@ -82,6 +82,50 @@ TEST(CascadeTest, EveryDropSettlesWithWhatWasEvaluatedOnScreen) {
   }
 }
 
+// A draw that gives the symbol `id` of the cascading machine's table.
+float UnitFor(const std::vector<IconInfo>& icons, int id) {
+  int before = 0, total = 0;
+  for (int k = 0; k < std::ssize(icons); ++k) {
+    const int weight = lines::kFrequencyWeights[static_cast<int>(icons[k].frequency)];
+    if (k < id) before += weight;
+    total += weight;
+  }
+  const int weight = lines::kFrequencyWeights[static_cast<int>(icons[id].frequency)];
+  return (static_cast<float>(before) + static_cast<float>(weight) / 2) / static_cast<float>(total);
+}
+
+// The first drop holds three scatters and one win, Ten across the middle of columns 1 to 3; the
+// symbols above fall into its place and three new ones fill the tops. Scatters never burst, so
+// they stay through the cascade and the spin awards what the last look counted, once.
+TEST(CascadeTest, ScattersOfACascadeAreAwardedOnceWithThoseTheRefillBrings) {
+  enum Id { S = 0, B = 2, T = 3, J = 4, Q = 5, K = 6, A = 7 };
+  // Column by column, bottom cell first.
+  constexpr std::array<int, 15> kDrop{J, T, S, Q, T, K, K, T, S, A, J, Q, B, Q, S};
+  struct Case {
+    std::string name;
+    std::array<int, 3> refill;  // the new tops of columns 1 to 3
+    int freeSpins;
+  };
+  const std::vector<Case> cases{{"the refill brings a fourth scatter", {S, J, Q}, 8},
+                                {"the refill brings none", {A, J, Q}, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lab::World world;
+    const Ref<DropZevor> machine = Enter<DropZevor>(world, "DeroDuze");
+    while (machine->Busy() || machine->spinning) world.Step();
+    for (const int id : kDrop) world.random().RigValue(UnitFor(machine->iconInfo, id));
+    for (const int id : c.refill) world.random().RigValue(UnitFor(machine->iconInfo, id));
+    machine->Spin(static_cast<float>(machine->TotalBet()));
+    for (double seconds = 0; machine->dropping; seconds += lab::World::kFrame) {
+      ASSERT_LT(seconds, 60) << "a cascade that never settles";
+      world.Step();
+    }
+    EXPECT_EQ(machine->refills, 1);
+    EXPECT_EQ(machine->totalPayout, 0) << "the second look found no win";
+    EXPECT_EQ(machine->scattersLeft, c.freeSpins);
+  }
+}
+
 using World = lab::World;
 
 TEST(ReelLineTest, TheBetIsStoredAsItIsTaken) {
@@ -205,6 +249,52 @@ TEST(VipClubTest, TheReelsStopWithinThePowersTimeAndAnArmedPowerPaysTheWinAgain)
     }
   }
   EXPECT_GT(doubled, 0);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Vec2> PointsOf(const Object& line, std::string_view segment) {
+  const Ref<Object> piece = line.Child(segment);
+  return piece ? piece->Get<LineRenderer>()->points : std::vector<Vec2>{};
+}
+
+TEST(ReelLineTest, ALineRunsFromItsBoxThroughItsCellsInTheOrderItIsDrawn) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "VazereRid");
+  // Line 4 reads Top, Middle, Bottom, Middle, Top and has its box on the right.
+  const LineInfo& line = machine->linesInfo.lineInfo[3];
+  ASSERT_GT(line.lineBoxPosition.x, 0);
+  const Object& graphic = line.lineParent->object();
+  const std::vector<Vec2> lead = line.lineParent->points;
+  ASSERT_EQ(lead.size(), 2u);
+  EXPECT_GT(lead[0].x, lead[1].x) << "from the box on the right into the fifth reel";
+  const std::vector<Vec2> first = PointsOf(graphic, "Segment 4");
+  const std::vector<Vec2> last = PointsOf(graphic, "Segment 0");
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_EQ(first[0], lead[1]) << "segment 4 goes on from the fifth reel";
+  EXPECT_GT(first[0].y, first[1].y) << "from the top of reel 5 to the middle of reel 4";
+  EXPECT_LT(last[1].x, last[0].x) << "segment 0 leaves the first reel to the left";
+  EXPECT_EQ(last[1].y, last[0].y);
+  for (int segment = 4; segment > 0; --segment) {
+    EXPECT_EQ(PointsOf(graphic, "Segment " + std::to_string(segment))[1],
+              PointsOf(graphic, "Segment " + std::to_string(segment - 1))[0]);
+  }
+
+  const std::size_t before = machine->lineManager->children().size();
+  machine->CreateLine();
+  EXPECT_EQ(machine->lineManager->children().size(), before) << "built on the next frame";
+  world.Step();
+  ASSERT_EQ(machine->lineManager->children().size(), before + 1);
+  const auto& made = *machine->lineManager->children().back();
+  EXPECT_EQ(made.name, "NewLine");
+  EXPECT_FALSE(made.shown());
+  EXPECT_NE(made.Get<LineRenderer>(), nullptr);
+  for (int segment = 0; segment < 5; ++segment) {
+    EXPECT_NE(made.Child("Segment " + std::to_string(segment)), nullptr);
+  }
 }
 
 }  // namespace

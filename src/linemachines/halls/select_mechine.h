@@ -29,3 +29,9 @@ class doubleTotal : public Component {
  protected:
   void OnStart() override;
 };
+
+// The level of the hall's list at which a named machine opens, carried by that machine's scene.
+class LevelScore : public Component {
+ public:
+  int LevelNumbr = 0;
+};

@@ -27,6 +27,7 @@ void OrvikZevor::OnWake() {
 
 void OrvikZevor::OnFrame() {
   if (iconsPerReel != prevIconCount && !spinning) GenerateNewReels();
+  if (std::exchange(generatingLine, false)) GenerateNewLine();
   LineMachine::OnFrame();
   bonus.Frame();
   MoveReels();

@@ -33,6 +33,7 @@ class OrvikZevor : public LineMachine {
   bool spinning = false;
   lines::Faces prevFaceIcons{};
   bool iconsSet = false;
+  bool generatingLine = false;
   int prevIconCount = 0;
   float curSpinSpeed = 0;
   int BtamnutNOwD = 0;  // the total bet as a whole number
@@ -45,6 +46,8 @@ class OrvikZevor : public LineMachine {
   void MaxBet() override;
   // Writes one line to the log, as the double button always has.
   void DoubleBet();
+  // Asks for one more line graphic, which the next frame builds.
+  void CreateLine() { generatingLine = true; }
   // A pick of the bonus: the ray's target, by the lab's name.
   void ClickBonus() {}
 

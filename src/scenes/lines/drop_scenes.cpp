@@ -92,7 +92,7 @@ Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, int symbolSet, const Th
   AddLineGraphics(window, *machine);
   const auto follower = ui::Group(root, "StatusFollower")->Add<StatusFollower>();
   follower->machine = machine;
-  follower->status = AddDeck(root, machine);
+  follower->status = AddDeck(root, machine, false);
   AddPanels(root, machine, true);
   return machine;
 }

@@ -19,6 +19,11 @@ constexpr std::array<Entry, 5> kEntries{{{"line_sets/1/cherries", "VazereRid", 1
 
 }  // namespace
 
+void AddLevelScore(const Ref<Object>& root, std::string_view scene) {
+  const auto entry = std::ranges::find(kEntries, scene, &Entry::scene);
+  if (entry != kEntries.end()) root->Add<LevelScore>()->LevelNumbr = entry->level;
+}
+
 void AddLevelList(const Ref<Object>& root) {
   Game& game = root->game();
   ui::Label(root, "LINE MACHINES", {.at = {0, 205}, .box = {900, 90}, .style = ui::Title(64)});

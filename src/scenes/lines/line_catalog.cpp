@@ -37,15 +37,19 @@ void AddLineMachines(SceneCatalog& catalog) {
   };
   catalog.builders["VazereRid"] = [](const Ref<Object>& root) {
     lines::BuildReelMachine(root, 1, {"VAZERE RID", "line-1", Rgb(0xa8142e)});
+    lines::AddLevelScore(root, "VazereRid");
   };
   catalog.builders["OrvikLuck"] = [](const Ref<Object>& root) {
     lines::BuildReelMachine(root, 7, {"ORVIK LUCK", "line-3", Rgb(0x6a3a14)});
+    lines::AddLevelScore(root, "OrvikLuck");
   };
   catalog.builders["DeroDuze"] = [](const Ref<Object>& root) {
     lines::BuildDropMachine(root, 5, {"DERO DUZE", "line-2", Rgb(0x14606a)});
+    lines::AddLevelScore(root, "DeroDuze");
   };
   catalog.builders["RoruRoride"] = [](const Ref<Object>& root) {
     lines::BuildDropMachine(root, 3, {"RORU RORIDE", "line-5", Rgb(0x3c5a14)});
+    lines::AddLevelScore(root, "RoruRoride");
   };
   catalog.builders["VIPClub"] = lines::BuildVipClub;
   catalog.builders["InterGameMoods"] = lines::BuildMachineSelection;
@@ -55,6 +59,7 @@ void AddLineMachines(SceneCatalog& catalog) {
   };
   catalog.builders["vorozerAdoviv"] = [](const Ref<Object>& root) {
     lines::BuildReelMachine(root, 8, {"VOROZER ADOVIV", "line-4", Rgb(0x8c1c3c)});
+    lines::AddLevelScore(root, "vorozerAdoviv");
   };
 }
 

@@ -43,7 +43,7 @@ void Stepper(const Ref<Object>& deck, const Ref<LineMachine>& machine, Vec2 at, 
 
 }  // namespace
 
-StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine) {
+StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bool roomForDouble) {
   const Ref<Object> strip = ui::Group(root, "Status", {0, kStatusY});
   ui::Plate(strip, "Plate",
             {.size = {940, 92}, .color = ui::kWell, .radius = ui::kRound, .rim = 4});
@@ -59,7 +59,8 @@ StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine) {
   const Ref<Text> bet = Well(deck, "BET", {270, kWellsY}, 170);
   Stepper(deck, machine, {270, kWellsY}, 170, Function::DecreaseBet, Function::IncreaseBet);
   const Ref<Text> total = Well(deck, "TOTAL BET", {-250, kWinY}, 420);
-  const Ref<Text> win = Well(deck, "WIN", {250, kWinY}, 420);
+  const Ref<Text> win =
+      roomForDouble ? Well(deck, "WIN", {180, kWinY}, 300) : Well(deck, "WIN", {250, kWinY}, 420);
   machine->displayInfo = {{lines, Display::LineCount},
                           {bet, Display::BetAmount},
                           {total, Display::TotalBet},
@@ -84,6 +85,7 @@ StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine) {
                 .color = ui::kGreen,
                 .radius = ui::kRound,
                 .beckons = true});
+  status.deck = deck;
   return status;
 }
 

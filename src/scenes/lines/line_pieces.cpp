@@ -94,12 +94,13 @@ Ref<Object> AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine,
 }
 
 void AddLineGraphics(const Ref<Object>& window, LineMachine& machine) {
-  const Ref<Object> manager =
+  machine.lineManager =
       ui::Group(window->parent() ? Ref<Object>{window->parent()} : window, "LineManager");
+  machine.lineSprite = machine.game().sprite("reels/line");
   for (std::size_t index = 0; index < machine.linesInfo.lineInfo.size(); ++index) {
     LineInfo& line = machine.linesInfo.lineInfo[index];
-    line.lineParent = ui::Group(manager, "Line " + std::to_string(index + 1))->Add<LineRenderer>();
-    line.lineParent->sprite = machine.game().sprite("reels/line");
+    line.lineParent = machine.GenerateNewLine();
+    line.lineParent->object().name = "Line " + std::to_string(index + 1);
   }
 }
 

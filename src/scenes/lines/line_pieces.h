@@ -36,9 +36,13 @@ void AddLineGraphics(const Ref<Object>& window, LineMachine& machine);
 // The strip under the reels, one line of which shows at a time.
 struct StatusParts {
   Ref<Object> ready, spinning, win, freeSpins;
+  Ref<Object> deck;
 };
-// Lines, bet, totals and the sprite buttons along the bottom.
-StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine);
+// Where the reel machine's double button stands, right of a narrower win.
+inline constexpr Vec2 kDoubleAt{440, -560};
+// Lines, bet, totals and the sprite buttons along the bottom; with `roomForDouble`, the win leaves
+// kDoubleAt free.
+StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bool roomForDouble);
 // The pay table, the not-enough panel, the free-spin sign, the coin shower, the tournament gates.
 void AddPanels(const Ref<Object>& root, const Ref<LineMachine>& machine, bool cascade);
 

@@ -22,6 +22,8 @@ void BuildVipClub(const Ref<Object>& root);
 void BuildMachineSelection(const Ref<Object>& root);
 // The classic hall's list of the five named machines, below the kit lobby's classic tile.
 void AddLevelList(const Ref<Object>& root);
+// The hall list's level of a named machine, on its scene.
+void AddLevelScore(const Ref<Object>& root, std::string_view scene);
 }  // namespace lines
 
 }  // namespace scenes

@@ -79,7 +79,11 @@ Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> sym
   AddLineGraphics(window, *machine);
   machine->bonus.bonusInfo.fadeObjects = {window};
   AddPickBonus(window->parent(), machine);
-  const StatusParts status = AddDeck(root, machine);
+  const StatusParts status = AddDeck(root, machine, true);
+  ui::PushButton(status.deck, "Double",
+                 {.at = kDoubleAt, .size = {180, 130}, .label = "DOUBLE", .color = ui::kRed})
+      ->OnPress(OPERATION(machine, DoubleBet));
+  EXPOSE(machine, CreateLine);
   machine->ReadyTextArrows = status.ready;
   machine->SpinningtextArrows = status.spinning;
   machine->WinTextonBoard = status.win;
