@@ -27,7 +27,7 @@ TEST_F(PlayerState, ALevelSurvivesAReloadAndTheSecondPaysItsBonus) {
   Begin();
   player->AddExperience(1'000);
   Begin();
-  EXPECT_EQ(player->level, 2);
+  EXPECT_EQ(player->progress.level, 2);
   EXPECT_EQ(store.Get(keys::kCoins), 1'000);
   player->AddExperience(1'000);
   EXPECT_EQ(store.Get(keys::kCoins), 2'200);

@@ -15,6 +15,13 @@ constexpr int kLevelUpVipPoints = 20;
 constexpr std::array kMachineBonus{1'500, 4'000, 6'000, 10'000, 25'000};
 constexpr std::array kRankPrize{99'900'000, 49'950'000, 33'300'000};
 
+// From here on the level bar shows a sliver.
+constexpr float kOverrun = 1.1f;
+
+std::string ExperienceText(const PlayerLevel& progress) {
+  return AmountText(progress.experience) + " / " + AmountText(progress.experienceToLevel);
+}
+
 // Places count from 1; any other place gets nothing.
 int AmountFor(int place, std::span<const int> amounts) {
   return place >= 1 && place <= std::ssize(amounts) ? amounts[place - 1] : 0;
@@ -22,15 +29,22 @@ int AmountFor(int place, std::span<const int> amounts) {
 
 }  // namespace
 
+PlayerLevel PlayerLevel::Load(const PreferenceStore& store) {
+  return {store.Get(keys::kLevel), store.Get(keys::kExperience),
+          store.Get(keys::kLastLevelExperience), store.Get(keys::kExperienceToLevel)};
+}
+
+float PlayerLevel::Progress() const {
+  const double span = experienceToLevel - lastLevelExperience;
+  return static_cast<float>(span > 0 ? (experience - lastLevelExperience) / span : 0);
+}
+
 void UserData::OnWake() {
   object().tag = "Player";
   KeepInPlaceOfOlder(*this);
   startup::FirstRunWithoutPreloader(game());
   fluxCoins = coins = balance::Stored(game());
-  level = store().Get(keys::kLevel);
-  experience = store().Get(keys::kExperience);
-  lastLevelExperience = store().Get(keys::kLastLevelExperience);
-  experienceToLevel = store().Get(keys::kExperienceToLevel);
+  progress = PlayerLevel::Load(store());
   ShowLevelBar();
   UpdateUserInfo();
 }
@@ -93,16 +107,17 @@ void UserData::PurchesedCOinsFUnc() {
 }
 
 void UserData::AddExperience(double amount) {
-  experience += amount;
-  store().Set(keys::kExperience, experience);
-  if (experience >= experienceToLevel) {
-    lastLevelExperience = experienceToLevel;
-    experienceToLevel *= 2;
+  PlayerLevel& p = progress;
+  p.experience += amount;
+  store().Set(keys::kExperience, p.experience);
+  if (p.experience >= p.experienceToLevel) {
+    p.lastLevelExperience = p.experienceToLevel;
+    p.experienceToLevel *= 2;
     store().Add(keys::kLevel, 1);
-    level = store().Get(keys::kLevel);
+    p.level = store().Get(keys::kLevel);
     store().Set(keys::kVipPoints, kLevelUpVipPoints);
-    store().Set(keys::kExperienceToLevel, experienceToLevel);
-    store().Set(keys::kLastLevelExperience, lastLevelExperience);
+    store().Set(keys::kExperienceToLevel, p.experienceToLevel);
+    store().Set(keys::kLastLevelExperience, p.lastLevelExperience);
   }
   UpdateUserInfo();
   ShowLevelBar();
@@ -110,33 +125,25 @@ void UserData::AddExperience(double amount) {
 
 void UserData::UpdateUserInfo() {
   const double seen = store().Get(keys::kMainLevel);
-  if (seen >= 2 && seen < level) balance::Pay(game(), kLevelBonus, "level bonus");
+  if (seen >= 2 && seen < progress.level) balance::Pay(game(), kLevelBonus, "level bonus");
   TakeUpStoredCoins();
-  store().Set(keys::kMainLevel, level);
+  store().Set(keys::kMainLevel, progress.level);
   SetText(coinText, AmountText(fluxCoins));
-  SetText(levelText, std::to_string(level));
-  SetText(expText, AmountText(experience) + " / " + AmountText(experienceToLevel));
+  SetText(levelText, std::to_string(progress.level));
+  SetText(expText, ExperienceText(progress));
 }
 
 void UserData::ShowLevelBar() {
-  const float progress = LevelProgress(experience, lastLevelExperience, experienceToLevel);
-  const bool overrun = progress >= 1.1f;
-  if (expBar) expBar->scale.x = overrun ? 0.02f : progress;
-  if (expBarTwo) expBarTwo->scale.x = overrun ? 0.03f : progress;
-}
-
-float LevelProgress(double experience, double lastLevelExperience, double experienceToLevel) {
-  const double span = experienceToLevel - lastLevelExperience;
-  return static_cast<float>(span > 0 ? (experience - lastLevelExperience) / span : 0);
+  const float filled = progress.Progress();
+  const bool overrun = filled >= kOverrun;
+  if (expBar) expBar->scale.x = overrun ? 0.02f : filled;
+  if (expBarTwo) expBarTwo->scale.x = overrun ? 0.03f : filled;
 }
 
 void UserDataTwo::OnWake() {
   KeepInPlaceOfOlder(*this);
   fluxCoins = coins = balance::Stored(game());
-  level = store().Get(keys::kLevel);
-  experience = store().Get(keys::kExperience);
-  lastLevelExperience = store().Get(keys::kLastLevelExperience);
-  experienceToLevel = store().Get(keys::kExperienceToLevel);
+  progress = PlayerLevel::Load(store());
   ShowLevelBar();
   // Its labels show at once, and a level reached elsewhere gets its bonus and panel here.
   UpdateUserInfo();
@@ -158,20 +165,20 @@ void UserDataTwo::AddExperience(double /*amount*/) { ShowLevelBar(); }
 
 void UserDataTwo::UpdateUserInfo() {
   SetText(coinText, AmountText(fluxCoins));
-  SetText(levelText, std::to_string(level));
+  SetText(levelText, std::to_string(progress.level));
   const double seen = store().Get(keys::kMainLevel);
-  if (seen >= 2 && seen < level) {
+  if (seen >= 2 && seen < progress.level) {
     balance::Pay(game(), kLevelBonus, "level bonus");
     coins = fluxCoins = balance::Stored(game());
     Show(LevelUpBpnusSets);
   }
-  store().Set(keys::kMainLevel, level);
-  SetText(expText, AmountText(experience) + " / " + AmountText(experienceToLevel));
+  store().Set(keys::kMainLevel, progress.level);
+  SetText(expText, ExperienceText(progress));
 }
 
 void UserDataTwo::ShowLevelBar() {
-  GettingProgress = LevelProgress(experience, lastLevelExperience, experienceToLevel);
-  if (expBar) expBar->scale.x = GettingProgress >= 1.1f ? 0.02f : GettingProgress;
+  GettingProgress = progress.Progress();
+  if (expBar) expBar->scale.x = GettingProgress >= kOverrun ? 0.02f : GettingProgress;
 }
 
 void UserData::CoinsAdderOutCallingFunc() {

@@ -8,6 +8,18 @@ struct AudioInfo {
   std::string audioClip;
 };
 
+class PreferenceStore;
+
+// The level and experience as they were stored.
+struct PlayerLevel {
+  int level = 0;
+  double experience = 0, lastLevelExperience = 0, experienceToLevel = 0;
+
+  static PlayerLevel Load(const PreferenceStore& store);
+  // How far the level bar is filled: past 1.1 it shows a sliver.
+  float Progress() const;
+};
+
 // The player's coins, level and experience. `coins` is a copy of the stored balance: it takes up
 // what was paid elsewhere, and only changes are stored.
 class UserData : public Component {
@@ -21,7 +33,7 @@ class UserData : public Component {
 
   double coins = 0;
   double fluxCoins = 0;  // the balance shown, counting up toward `coins`
-  int level = 0;
+  PlayerLevel progress;
 
   // The caller has reported `amount` to the ledger. A bet is a negative amount without increment.
   void AddCoins(double amount, bool increment, int speed);
@@ -45,7 +57,6 @@ class UserData : public Component {
   void PayMachineBonus();
   void ShowLevelBar();
 
-  double experience = 0, lastLevelExperience = 0, experienceToLevel = 0;
   int incrementMuliplier = 0;  // coins a second
 };
 
@@ -59,7 +70,7 @@ class UserDataTwo : public Component {
   Ref<Object> LevelUpBpnusSets;  // shown when the level bonus is paid
 
   double coins = 0, fluxCoins = 0;
-  int level = 0;
+  PlayerLevel progress;
 
   void AddCoins(double amount, bool increment, int speed);
   // Redraws the level bar; the amount is not added.
@@ -72,12 +83,8 @@ class UserDataTwo : public Component {
  private:
   void ShowLevelBar();
 
-  double experience = 0, lastLevelExperience = 0, experienceToLevel = 0;
   int incrementMuliplier = 0;
   float GettingProgress = 0;
 };
 
 inline constexpr double kLevelBonusAmount = 1'200;  // for each new level from level 2 on
-
-// How far the level bar is filled, and the bar's two scales: past 1.1 it shows a sliver.
-float LevelProgress(double experience, double lastLevelExperience, double experienceToLevel);

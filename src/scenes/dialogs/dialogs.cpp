@@ -65,9 +65,10 @@ MachineDialogs BuildMachineDialogs(const Ref<Object>& root, const MachineFile& m
   BuildMessageBox(root);
   BuildOptions(root, /*withMenu=*/true);
   BuildPayTable(root, machine);
-  BuildShop(root)->afterBuying.push_back(refreshGate);
+  const ShopParts shop = BuildShop(root);
+  shop.shop->afterBuying.push_back(refreshGate);
   MachineDialogs dialogs{BuildSplash(root, machine), BuildDoubleUp(root),
-                         ui::Group(root, "Departure")->Add<QX::Departure>()};
+                         ui::Group(root, "Departure")->Add<QX::Departure>(), shop.buy};
   dialogs.cards->purchaseDOneGAte = refreshGate;
   return dialogs;
 }

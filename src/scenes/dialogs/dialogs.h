@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/object.h"
+#include "engine/widgets/control.h"
 
 struct MachineFile;
 class Timer;
@@ -21,7 +21,11 @@ namespace scenes {
 Ref<QX::UISGMessage> BuildMessageBox(const Ref<Object>& root);
 // `withMenu`: it offers the way to the kit's lobby.
 Ref<QX::UISGOption> BuildOptions(const Ref<Object>& root, bool withMenu);
-Ref<QX::UISGShop> BuildShop(const Ref<Object>& root);
+struct ShopParts {
+  Ref<QX::UISGShop> shop;
+  Ref<Button> buy;  // bind more to it: what should follow a buy at once
+};
+ShopParts BuildShop(const Ref<Object>& root);
 Ref<QX::UISGPayTable> BuildPayTable(const Ref<Object>& root, const MachineFile& machine);
 Ref<QX::UISGSplash> BuildSplash(const Ref<Object>& root, const MachineFile& machine);
 Ref<QX::UIDoubleGame> BuildDoubleUp(const Ref<Object>& root);
@@ -30,6 +34,7 @@ struct MachineDialogs {
   Ref<QX::UISGSplash> splash;   // bind its SplashHideCallback
   Ref<QX::UIDoubleGame> cards;  // bind its DoubleGameEndCallback
   Ref<QX::Departure> departure;
+  Ref<Button> buyCoins;  // the shop's
 };
 // All of the above. `refreshGate` is the scene's balance refresh gate.
 MachineDialogs BuildMachineDialogs(const Ref<Object>& root, const MachineFile& machine,

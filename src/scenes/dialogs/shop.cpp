@@ -31,7 +31,7 @@ Ref<Toggle> Pack(ui::Parent body, int index) {
 
 }  // namespace
 
-Ref<QX::UISGShop> BuildShop(const Ref<Object>& root) {
+ShopParts BuildShop(const Ref<Object>& root) {
   const DialogFrame<QX::UISGShop> frame{root, "Shop", {.size = {1000, 1540}, .title = "COIN SHOP"}};
   const auto& shop = frame.dialog;
   ui::CloseWith(frame, OPERATION(shop, Hide));
@@ -43,12 +43,13 @@ Ref<QX::UISGShop> BuildShop(const Ref<Object>& root) {
   for (const Ref<Toggle>& toggle : shop->Toggles) toggle->rivals = shop->Toggles;
   ui::Label(frame.body, "Coins have no cash value, and nothing here costs money.",
             {.at = {0, -540}, .box = {910, 0}, .style = ui::Caption(34)});
-  ui::PushButton(frame.body, "Buy", {{0, -660}, {560, 140}, "GET COINS", "ui/coin"})
-      ->OnPress(OPERATION(shop, OnButtonBuy));
+  const Ref<Button> buy =
+      ui::PushButton(frame.body, "Buy", {{0, -660}, {560, 140}, "GET COINS", "ui/coin"});
+  buy->OnPress(OPERATION(shop, OnButtonBuy));
   const Ref<Object> coins = ui::FlyingCoins(root, "ShopCoins", {0, -300}, ui::kBalanceCoin);
   AnimateOnce(coins, ui::kCoinFlight);
   shop->afterBuying.push_back(coins);
-  return shop;
+  return {shop, buy};
 }
 
 }  // namespace scenes

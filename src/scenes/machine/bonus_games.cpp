@@ -22,7 +22,6 @@ void AddBonusGames(MachineScene& scene) {
   if (features.classicBonus == ClassicBonusKind::Chips) AddChipBonus(scene, cleo);
   if (features.reveal) AddRevealBonus(scene, cleo);
   AddClassicBonus(scene);
-  EXPOSE(cleo, CloseJackPotPanel);
   EXPOSE(cleo, ClassyBonusGameOneBeneCoinsRunFirstCall);
   EXPOSE(cleo, JackpotFuncReloader);
 }

@@ -196,6 +196,21 @@ Ref<Object> ResultPanel(const MachineScene& scene, const Ref<QX::CleoGame>& cleo
   return dialog.root;
 }
 
+// Crowns the machine's celebration of a bonus that took the Grand.
+Ref<Object> JackpotPanel(const MachineScene& scene, const Ref<QX::CleoGame>& cleo) {
+  const auto dialog = ui::Dialog(scene.layers.popups, "Jackpot",
+                                 {.size = {900, 700}, .title = "JACKPOT!", .icon = "ui/crown"});
+  ui::Rays(dialog.body, {{0, 70}, 900});
+  ui::CoinRain(dialog.root);
+  Animate(ui::Label(dialog.body, "GRAND", {{0, 90}, {760, 0}, ui::Gold(170)}),
+          motion::PopIn(0.4f) + motion::Pulse(0.05f, 1.1f));
+  ui::Label(dialog.body, "The Grand jackpot is yours!", {{0, -50}, {780, 0}, ui::Heading(50)});
+  ui::PushButton(dialog.body, "Ok", {.at = {0, -210}, .size = {420, 140}, .label = "HOORAY!"})
+      ->OnPress(OPERATION(cleo, CloseJackPotPanel));
+  dialog.popup->back.Add(OPERATION(cleo, CloseJackPotPanel));
+  return dialog.root;
+}
+
 }  // namespace
 
 void AddChipBonus(MachineScene& scene, const Ref<QX::CleoGame>& cleo) {
@@ -209,6 +224,7 @@ void AddChipBonus(MachineScene& scene, const Ref<QX::CleoGame>& cleo) {
   scene.controller->WInCommenPackAnimSet[QX::win_anim::kChipChoicePanel] = choice;
   frames[kResult] = ResultPanel(scene, cleo, false);
   frames[kGrandResult] = ResultPanel(scene, cleo, true);
+  frames[kJackpotPanel] = scene.controller->celebration.JackpotPanelp = JackpotPanel(scene, cleo);
   // The close hands the total to the machine's own celebration.
   const Ref<Object> celebrate = cleo->ClosingCelebration[0] =
       ui::Signal(scene.layers.logic, "CelebrateChips");

@@ -114,7 +114,9 @@ void AddSpinButton(const MachineScene& scene, const Ref<Object>& deck) {
   controller->btnSpin = BigButton(deck, "SPIN", "HOLD FOR AUTO", ui::kGreen);
   controller->btnSpin->OnPress(OPERATION(controller, OnButtonSpin));
   const Ref<Button> stop = BigButton(deck, "STOP", "THE REELS", ui::kRed);
-  stop->OnPress(OPERATION(scene.slot, StopReelsFastFunc));
+  // It also ends auto-spin: the reels come to rest and stay there.
+  stop->OnPress(OPERATION(scene.slot, StopReelsFastFunc),
+                OPERATION(controller, StopSpinButtonHideFunc));
   controller->StopSpinButton = stop;
   Hide(stop);
   controller->btnSpin->object().Add<DrawnUnlessCovered>(stop);

@@ -98,8 +98,6 @@ void AddController(MachineScene& scene) {
   AddSignals(scene);
   AddKitLabels(scene);
   EXPOSE(controller, UpdateUI);
-  EXPOSE(controller, MainBalanceUpdateFUnc);
-  EXPOSE(controller, StopSpinButtonHideFunc);
   EXPOSE(controller, CommonWinAnimFuncMainSpecial);
   EXPOSE(controller, ActiveCardButtonMain);
   EXPOSE(controller, DeactiveCardButtonMain);
@@ -115,6 +113,9 @@ void AddDialogs(MachineScene& scene) {
   dialogs.departure->bonusSigns.push_back(scene.bonusCover);
   scene.controller->ResultWindow = dialogs.cards->ResultWindowPack;
   scene.controller->LoseResultWindowPack = dialogs.cards->LoseResultWindowPack;
+  // The machine and the player's copy take up the coins at once, not a frame later by the gate.
+  dialogs.buyCoins->OnPress(OPERATION(scene.controller, MainBalanceUpdateFUnc),
+                            OPERATION(scene.player, PurchesedCOinsFUnc));
 }
 
 }  // namespace scenes

@@ -47,7 +47,8 @@ void RewardDialog(const LobbyScene& lobby, DailyRewardsInterfaceMain& panel) {
   panel.imageReward = Picture(paid.body, "ui/coin", {.at = {0, 140}, .size = 300});
   panel.textReward = Label(paid.body, "", {.at = {0, -90}, .box = {800, 0}, .style = Gold(60)});
   Label(paid.body, "and 2 chips for the prize wheel", {.at = {0, -175}, .style = Caption(42)});
-  PushButton(paid.body, "Ok", {.at = {0, -320}, .label = "GREAT!"})->OnPress(Hiding(paid.root));
+  PushButton(paid.body, "Ok", {.at = {0, -320}, .label = "GREAT!"})
+      ->OnPress(Hiding(paid.root), OPERATION(lobby.hub, FinalDailyBonusFuncADding));
 }
 
 // Moves the reward clock on: for testing the run of days, and hidden in the game.

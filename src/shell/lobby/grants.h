@@ -32,6 +32,7 @@ class Grants : public Feature {
   void ClaimGift();
   StepSequence getTimeTwo();
   StepSequence UPdateMainBalnceFUnc();
+  StepSequence FlyingCoinsEndingFunc();
 
  private:
   void ShowGift();
@@ -40,7 +41,6 @@ class Grants : public Feature {
   StepSequence WheelStartATFirstDayFUnc();
   void FlyCoins();
   StepSequence DealAtStartFUnc();
-  StepSequence FlyingCoinsEndingFunc();
 
   bool gateFetched_ = false;
 };

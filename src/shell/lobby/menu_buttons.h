@@ -73,6 +73,8 @@ class MenuButtons : public Component {
   void ClaimGiftFunc() { grants.ClaimGift(); }
   void getTimeTwoReload() { grants.Restart(&Grants::getTimeTwo); }
   void RunBalanceUPdaterViewFunc() { grants.Restart(&Grants::UPdateMainBalnceFUnc); }
+  // Takes the flying coins down 1.6 s from now, without showing them.
+  void FinalDailyBonusFuncADding() { grants.Restart(&Grants::FlyingCoinsEndingFunc); }
   void RewardsPanelOn();
   void RewardsPanelOff();
   void DailyBonusCloseFuncNew();
