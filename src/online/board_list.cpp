@@ -41,7 +41,7 @@ void BoardList::Fill(int ticket, const BoardRows& rows, int pageSize, OnlineAcco
   for (const BoardRow& row : rows) {
     if (rows_.contains(row.position)) continue;
     const Ref<Object> made = rows_[row.position] = content.Instantiate(entryPrefab);
-    if (const Ref<LeaderboardEntry> entry = made->Get<LeaderboardEntry>()) {
+    if (const Ref<BoardEntry> entry = made->Get<BoardEntry>()) {
       FillRow(*entry, row, account);
     }
     ++_entries;
@@ -55,19 +55,31 @@ void BoardList::Fill(int ticket, const BoardRows& rows, int pageSize, OnlineAcco
   content.size.y = rowHeight * static_cast<float>(rows_.size());
 }
 
+namespace {
+
+PictureSprite RowSprite(const PictureTexture& texture, int size) {
+  const auto side = static_cast<float>(size);
+  return ImageUtils::CreateSprite(texture, {{0, 0}, {side, side}}, {0, 0});
+}
+
+}  // namespace
+
 // The service tells every viewer a row's name and picture; a social login may ask the network
 // for them too, by the row's display name.
-void BoardList::FillRow(LeaderboardEntry& entry, const BoardRow& row, OnlineAccount& account) {
+void BoardList::FillRow(BoardEntry& entry, const BoardRow& row, OnlineAccount& account) {
   entry.SetUserPosition(row.position + 1);
-  entry.SetUserScore(row.value);
+  entry.ShowValue(row.value);
   entry.SetUserName(row.name);
-  entry.SetUserPictureSprite(row.picture);
-  if (row.mine) SetText(entry.userSubScoreText, "YOU");
-  if (row.displayName.empty() || row.displayName == account.FacebookUserId ||
-      !account.IsLoggedOnFacebook) {
-    return;
+  if (row.mine) entry.ShowAsMine();
+  const bool asksTheNetwork = !row.displayName.empty() &&
+                              row.displayName != account.FacebookUserId &&
+                              account.IsLoggedOnFacebook;
+  // A picture to be fetched shows the silhouette until it comes, and if it never does.
+  if (!asksTheNetwork || !picturesByAddress) {
+    entry.SetUserPictureSprite(RowSprite({row.picture, pictureSize, pictureSize}, pictureSize));
   }
-  const Ref<LeaderboardEntry> target = &entry;
+  if (!asksTheNetwork) return;
+  const Ref<BoardEntry> target = &entry;
   const std::size_t longest = longestName;
   account.GetFacebookUserName(
       row.displayName,
@@ -75,10 +87,17 @@ void BoardList::FillRow(LeaderboardEntry& entry, const BoardRow& row, OnlineAcco
         if (target) SetText(target->userNameText, ShortName(result.Value("name"), longest));
       },
       nullptr);
-  account.GetFacebookUserPicture(
+  const auto show = [target, size = pictureSize](const PictureTexture& texture) {
+    if (target) target->SetUserPictureSprite(RowSprite(texture, size));
+  };
+  if (!picturesByAddress) {
+    account.GetFacebookUserPicture(row.displayName, pictureSize, pictureSize, show, nullptr);
+    return;
+  }
+  account.GetFacebookUserPictureFromUrl(
       row.displayName, pictureSize, pictureSize,
-      [target](int picture) {
-        if (target) target->SetUserPictureSprite(picture);
+      [&account, show](const SocialResult& result) {
+        account.Run(account.GetTextureFromGraphResult(result, show));
       },
       nullptr);
 }

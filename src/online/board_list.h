@@ -14,13 +14,15 @@ class BoardList : public Feature {
  public:
   using Feature::Feature;
 
-  ObjectTemplate entryPrefab;   // a row, whose object carries a LeaderboardEntry
+  ObjectTemplate entryPrefab;   // a row, whose object carries a BoardEntry
   Ref<ScrollView> _scrollRect;  // its content is the rows' parent
   Ref<Object> messagePanel;     // shown while a request is under way
   Ref<Slider> filterSlider;     // not interactable while a request is under way
   float rowHeight = 150;
   int pictureSize = 100;
   std::size_t longestName = 14;
+  // Others' pictures are fetched from the addresses that the network gives for them.
+  bool picturesByAddress = false;
 
   int _entries = 0;  // rows loaded since the list was last cleared
   bool _canLoadMoreEntries = true;
@@ -37,7 +39,7 @@ class BoardList : public Feature {
 
  private:
   void Release();
-  void FillRow(LeaderboardEntry& entry, const BoardRow& row, OnlineAccount& account);
+  void FillRow(BoardEntry& entry, const BoardRow& row, OnlineAccount& account);
 
   std::map<int, Ref<Object>> rows_;  // by position
   int ticket_ = 0;

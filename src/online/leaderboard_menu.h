@@ -5,65 +5,54 @@
 
 class FacebookAndPlayFabManagerTwo;
 
-// The all-time board of "Coins", page by page as the player scrolls, of everyone or of the
-// player's friends.
-class LeaderboardMenu : public Component {
+// What the two screens of the all-time board of "Coins" share: page after page as the player
+// scrolls, of everyone or of the player's friends, from the second online manager.
+class AllTimeBoard : public Component {
  public:
   static constexpr std::string_view kLobby = "MainMenu";
+  static constexpr std::string_view kStatistic = "Coins";
 
   BoardList board{*this};
-  Ref<Object> MainLeaderbardPanel;
   Ref<Slider> _filterSlider;  // 0 everyone, 1 friends
-  Ref<Object> LogButtonpass, RefreshButtonpass;
   int _maxResultsCount = 20;
-  int LoggedDOne = 0;
 
-  void GetLeaderboardOuterFunc() { GetLeaderboard("Coins", false, 0); }
-  void MaximizeLeaderbaordFunc() { Show(MainLeaderbardPanel); }
-  void MaximizeLeaderCLOSEbaordFunc() { Hide(MainLeaderbardPanel); }
+  // The first page again, added to the rows shown: of the players that the filter shows, so that
+  // no stranger's row joins a list of friends.
+  void GetLeaderboardOuterFunc() { GetLeaderboard(std::string{kStatistic}, Friends(), 0); }
   void OnScrollbarValueChanged(float shareScrolled);
   void OnFilterChanged();
   void Back();
   void Share();
-  void GetRankFUnc();
 
  protected:
   void OnStart() override;
+  FacebookAndPlayFabManagerTwo& manager() const;
 
  private:
   void GetLeaderboard(const std::string& statisticName, bool friendsOnly, int startPosition);
   bool Friends() const { return _filterSlider && _filterSlider->value() >= 0.5f; }
   StepSequence FirstPage();
-  FacebookAndPlayFabManagerTwo& manager() const;
 };
 
-// The profile panel: the player's name and picture, the login, and the way to the boards.
-class MainMenu : public Component {
+// The all-time board as a panel over a menu, which the player opens and closes.
+class LeaderboardMenu : public AllTimeBoard {
  public:
-  static constexpr std::string_view kBoards = "Leaderboard";
+  Ref<Object> MainLeaderbardPanel;
+  Ref<Object> LogButtonpass, RefreshButtonpass;  // shown and hidden at the start unless logged in
+  int LoggedDOne = 0;
 
-  Ref<Text> _nameText;
-  Ref<Image> _profileImage;
-  const Sprite* _noProfileSprite = nullptr;
-  Ref<Object> _postLoginActions;  // shown while logged in
-  Ref<Text> _scoreText;           // an amount to post
-  Ref<Object> profilePanel;       // the panel itself
-
-  void OpenProfile() { Show(profilePanel); }
-  void CloseProfile() { Hide(profilePanel); }
-
-  void LoginWithFacebook();
-  void Logout();
-  void PostScoreOnPlayFab();
-  void SeeLeaderboard();
+  void MaximizeLeaderbaordFunc() { Show(MainLeaderbardPanel); }
+  void MaximizeLeaderCLOSEbaordFunc() { Hide(MainLeaderbardPanel); }
 
  protected:
   void OnStart() override;
+};
 
- private:
-  void ShowPicture();
-  StepSequence GetUserNameRoutine();
-  StepSequence GetUserPictureRoutine();
-  StepSequence WaitForPlayFabLogin();
-  FacebookAndPlayFabManagerTwo& manager() const;
+// The all-time board as a screen of its own, with the player's rank, looked up on request, in the
+// label tagged "RankM". Others' pictures are fetched from their addresses.
+class LeaderboardMenuTwo : public AllTimeBoard {
+ public:
+  LeaderboardMenuTwo() { board.picturesByAddress = true; }
+
+  void GetRankFUnc();
 };

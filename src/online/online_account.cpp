@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "core/number_text.h"
 #include "engine/engine.h"
 #include "platform/device_services.h"
+#include "platform/http_client.h"
 
 namespace {
 
@@ -89,8 +91,9 @@ void OnlineAccount::PlayFabLoginSuccessCallback(const std::string& playerId) {
   PlayFabUserId = playerId;
   GetFacebookUserPicture(
       "me", PictureWidth, PictureHeight,
-      [this](int picture) {
-        FacebookUserPictureSprite = picture;
+      [this](const PictureTexture& texture) {
+        FacebookUserPictureSprite =
+            ImageUtils::CreateSprite(texture, {{0, 0}, {PictureWidth, PictureHeight}}, {0, 0});
         OnOwnPicture();
       },
       nullptr);
@@ -188,15 +191,14 @@ void OnlineAccount::GetFacebookUserPicture(const std::string& id, int width, int
                          if (errorCallback) errorCallback(result);
                          return;
                        }
-                       if (successCallback) successCallback(*result.picture);
+                       if (successCallback) successCallback({result.picture, width, height});
                        Log(EngineLog::Level::Information, "GetFacebookUserPicture => Success!");
                      }));
 }
 
-void OnlineAccount::GetFacebookUserPictureFromUrl(
-    const std::string& id, int width, int height,
-    std::function<void(const std::string& url)> successCallback,
-    std::function<void(const SocialResult&)> errorCallback) {
+void OnlineAccount::GetFacebookUserPictureFromUrl(const std::string& id, int width, int height,
+                                                  ResultCallback successCallback,
+                                                  ResultCallback errorCallback) {
   if (!social()) return;
   social()->GraphGet(PicturePath(id, width, height) + "&redirect=false",
                      Guarded<const SocialResult&>([=, this](const SocialResult& result) {
@@ -204,12 +206,25 @@ void OnlineAccount::GetFacebookUserPictureFromUrl(
                          if (errorCallback) errorCallback(result);
                          return;
                        }
-                       // A place in the answer, not a resource.
-                       const std::string url = result.Value("data/url");
-                       if (variant_.logsPictureAddress) Log(EngineLog::Level::Information, url);
+                       if (successCallback) successCallback(result);
                        Log(EngineLog::Level::Information, "GetFacebookUserPictureUrl => Success!");
-                       if (successCallback) successCallback(url);
                      }));
+}
+
+StepSequence OnlineAccount::GetTextureFromGraphResult(SocialResult result,
+                                                      PictureCallback textureCallback) {
+  // A place in the answer, not a resource.
+  const std::string url = result.Value("data/url");
+  if (variant_.logsPictureAddress) Log(EngineLog::Level::Information, url);
+  PictureTexture texture;
+  if (!url.empty()) {
+    const std::shared_ptr<const HttpReply> reply = platform().http.Get(url);
+    co_await Until([&] { return reply->done; });
+    // A generated picture is served as its number.
+    if (reply->error.empty()) texture.picture = ParseInt(reply->text);
+  }
+  if (texture.picture) texture.width = texture.height = PictureTexture::kFetchedSize;
+  if (textureCallback) textureCallback(texture);
 }
 
 // The result's values never hold a token, so the whole of them can be logged.

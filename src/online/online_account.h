@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/widgets/text.h"
+#include "online/image_utils.h"
 #include "platform/backend_client.h"
 #include "platform/engine_log.h"
 #include "platform/platform.h"
@@ -26,7 +27,8 @@ struct AccountVariant {
 class OnlineAccount : public Component {
  public:
   using Callback = std::function<void(const SocialResult*)>;  // no result: already logged in
-  using PictureCallback = std::function<void(int picture)>;
+  using PictureCallback = std::function<void(const PictureTexture&)>;
+  using ResultCallback = std::function<void(const SocialResult&)>;
 
   static constexpr std::array<std::string_view, 3> _permissions{"public_profile", "email",
                                                                 "user_friends"};
@@ -39,9 +41,9 @@ class OnlineAccount : public Component {
   std::string PlayFabUserId;
   bool IsLoggedOnPlayFab = false;
   bool IsLoggedOnFacebook = false;
-  std::string FacebookUserId;                    // also the backend's display name
-  std::string FacebookUserName;                  // empty after a logout
-  std::optional<int> FacebookUserPictureSprite;  // the number the picture is drawn from
+  std::string FacebookUserId;    // also the backend's display name
+  std::string FacebookUserName;  // empty after a logout
+  std::optional<PictureSprite> FacebookUserPictureSprite;
   int GuestLogGateONOFf = 0;
 
   void LogOnFacebook(Callback successCallback, Callback errorCallback);
@@ -58,10 +60,12 @@ class OnlineAccount : public Component {
   void GetFacebookUserPicture(const std::string& id, int width, int height,
                               PictureCallback successCallback,
                               std::function<void(const SocialResult&)> errorCallback);
-  // The address of the picture; no part of the game needs it.
+  // The picture's address, for GetTextureFromGraphResult to fetch.
   void GetFacebookUserPictureFromUrl(const std::string& id, int width, int height,
-                                     std::function<void(const std::string& url)> successCallback,
-                                     std::function<void(const SocialResult&)> errorCallback);
+                                     ResultCallback successCallback, ResultCallback errorCallback);
+  // Fetches the picture at the address of an answer of GetFacebookUserPictureFromUrl. A download
+  // that fails gives a texture with no picture.
+  StepSequence GetTextureFromGraphResult(SocialResult result, PictureCallback textureCallback);
   bool ValidateResult(const SocialResult& result);
   void ShareOnFacebook(Callback successCallback, Callback errorCallback);
 

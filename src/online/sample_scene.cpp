@@ -20,7 +20,6 @@ FacebookAndPlayFabManager& SampleScene::manager() const {
 
 void SampleScene::OnStart() {
   manager();
-  if (profilePicture) _defaultFacebookSprite = profilePicture->sprite;
   store().Set(keys::kSoundsGateMain, 1);
   GuestLogGateONOFf = store().Get(keys::kLogINMethGustTr);
   if (GuestLogGateONOFf == 0 && logsInAtStart) LogInOrOut(/*mayLogOut=*/false);
@@ -60,7 +59,7 @@ void SampleScene::LogInOrOut(bool mayLogOut) {
     if (!mayLogOut) return LoginDone();
     Show(PLeaseWaitObjc, ButnCoverFbDialogPanelSet);
     online.LogOutFacebook();
-    if (profilePicture) profilePicture->sprite = _defaultFacebookSprite;
+    ShowPicture(profilePicture, _defaultFacebookSprite);
     SetText(userName, "Your name");
     SetText(loginButtonText, "LOGIN");
     board.ClearLeaderboard();
@@ -113,13 +112,7 @@ StepSequence SampleScene::WaitForUserNameCoroutine() {
 
 StepSequence SampleScene::WaitForProfilePictureCoroutine() {
   co_await Until([&] { return manager().FacebookUserPictureSprite.has_value(); });
-  if (profilePicture) {
-    const int picture = *manager().FacebookUserPictureSprite;
-    profilePicture->SetSprite(AvatarSprite(picture));
-    if (const Ref<Image> ground = profilePicture->object().parent()->Get<Image>()) {
-      ground->color = AvatarColor(picture);
-    }
-  }
+  ShowPicture(profilePicture, *manager().FacebookUserPictureSprite);
 }
 
 void SampleScene::OnFrame() {

@@ -76,5 +76,5 @@ class SampleScene : public Component {
   // The one of the moment: the watchdog may have replaced the one that the panel started with.
   FacebookAndPlayFabManager& manager() const;
 
-  const Sprite* _defaultFacebookSprite = nullptr;
+  PictureSprite _defaultFacebookSprite;  // empty: the silhouette
 };

@@ -10,9 +10,12 @@ namespace {
 
 constexpr float kRowHeight = 150;
 
-void BuildRow(const Ref<Object>& row, float width) {
+// A row of either kind; only the abbreviating one has a line under the name.
+void BuildRow(const Ref<Object>& row, float width, RowKind kind) {
   row->size = {width, kRowHeight - 12};
-  const auto entry = row->Add<LeaderboardEntry>();
+  const Ref<BoardEntry> entry = kind == RowKind::kFullAmounts
+                                    ? Ref<BoardEntry>{row->Add<LeaderboardEntryTwo>()}
+                                    : Ref<BoardEntry>{row->Add<LeaderboardEntry>()};
   Plate(row, "Plate", {.size = row->size, .color = Mix(kPanel, kBlack, 0.35f), .radius = 30});
   const Vec2 box{-width / 2 + 70, 0};
   entry->userPositionBox = Plate(
@@ -20,14 +23,19 @@ void BuildRow(const Ref<Object>& row, float width) {
   entry->userPositionText = Label(row, "", {.at = box, .box = {84, 60}, .style = Heading(46)});
   const AvatarParts avatar = Avatar(row, {-width / 2 + 192, 0}, 112);
   entry->userPictureImage = avatar.picture;
-  entry->userNameText = Label(
-      row, "",
-      {.at = {-width / 2 + 440, 14}, .box = {360, 56}, .style = Heading(44), .align = Align::Left});
-  entry->userSubScoreText = Label(row, "",
-                                  {.at = {-width / 2 + 440, -34},
-                                   .box = {360, 40},
-                                   .style = Caption(30, kGold),
-                                   .align = Align::Left});
+  const float nameY = kind == RowKind::kFullAmounts ? 0 : 14;
+  entry->userNameText = Label(row, "",
+                              {.at = {-width / 2 + 440, nameY},
+                               .box = {360, 56},
+                               .style = Heading(44),
+                               .align = Align::Left});
+  if (const Ref<LeaderboardEntry> abbreviating = row->Get<LeaderboardEntry>()) {
+    abbreviating->userSubScoreText = Label(row, "",
+                                           {.at = {-width / 2 + 440, -34},
+                                            .box = {360, 40},
+                                            .style = Caption(30, kGold),
+                                            .align = Align::Left});
+  }
   entry->userScoreText = Label(
       row, "",
       {.at = {width / 2 - 190, 0}, .box = {240, 60}, .style = Gold(48), .align = Align::Right});
@@ -51,12 +59,12 @@ AvatarParts Avatar(Parent parent, Vec2 at, float size) {
   return parts;
 }
 
-BoardParts BoardView(Parent parent, Vec2 at, Vec2 size) {
+BoardParts BoardView(Parent parent, Vec2 at, Vec2 size, RowKind kind) {
   BoardParts parts{.rowHeight = kRowHeight};
   Plate(parent, "BoardWell", {.at = at, .size = size + Vec2{24, 24}, .color = kWell, .radius = 36});
   parts.list = Scroller(parent, "Board", at, size);
-  parts.row =
-      MakeTemplate("Row", [width = size.x - 20](const Ref<Object>& row) { BuildRow(row, width); });
+  parts.row = MakeTemplate(
+      "Row", [width = size.x - 20, kind](const Ref<Object>& row) { BuildRow(row, width, kind); });
   const Ref<Text> empty = Label(parent, "No scores yet. Spin to get on the board!",
                                 {.at = at, .box = {size.x - 80, 0}, .style = Caption(38)});
   parts.waiting = HiddenGroup(parent, "Waiting", at);

@@ -23,7 +23,10 @@ struct BoardParts {
   ObjectTemplate row;
   float rowHeight = 0;
 };
-BoardParts BoardView(ui::Parent parent, Vec2 at, Vec2 size);
+// The tournament's and the all-time panel's rows abbreviate their scores; the all-time screen's
+// write them in full.
+enum class RowKind { kAbbreviated, kFullAmounts };
+BoardParts BoardView(ui::Parent parent, Vec2 at, Vec2 size, RowKind kind = RowKind::kAbbreviated);
 void BindBoard(BoardList& board, const BoardParts& parts);
 
 // The dialog of the social login, shown while the social client waits for a name.

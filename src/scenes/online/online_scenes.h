@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_service.h"
 #include "online/leaderboard_menu.h"
+#include "online/main_menu.h"
 #include "online/sample_scene.h"
 
 namespace scenes {
