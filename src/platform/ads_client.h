@@ -42,6 +42,9 @@ class RewardedAd {
   virtual ~RewardedAd() = default;
   // Raised between frames, on the main thread, when the viewer has earned the reward.
   virtual void OnEarnedReward(EarnedReward handler) = 0;
+  // Raised in the same way when a load has ended, so that a failed one can be tried again.
+  virtual void OnLoaded(std::function<void()> handler) = 0;
+  virtual void OnFailedToLoad(std::function<void(const std::string& message)> handler) = 0;
   virtual void Load(const AdRequest& request) = 0;
   virtual bool IsLoaded() const = 0;
   // Like InterstitialAd::Show.

@@ -106,6 +106,12 @@ class FakeAds : public AdsClient {
    public:
     explicit Rewarded(std::shared_ptr<Ad> ad) : ad_(std::move(ad)) {}
     void OnEarnedReward(EarnedReward handler) override { ad_->earned = std::move(handler); }
+    void OnLoaded(std::function<void()> handler) override {
+      ad_->events.loaded = std::move(handler);
+    }
+    void OnFailedToLoad(std::function<void(const std::string&)> handler) override {
+      ad_->events.failedToLoad = std::move(handler);
+    }
     void Load(const AdRequest&) override { FakeAds::Load(*ad_); }
     bool IsLoaded() const override { return ad_->loaded; }
     void Show() override { FakeAds::Show(*ad_); }

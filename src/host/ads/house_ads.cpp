@@ -38,6 +38,10 @@ class HouseAdHandle : public InterstitialAd, public RewardedAd {
 
   void SetEvents(InterstitialEvents events) override { ad_->events = std::move(events); }
   void OnEarnedReward(EarnedReward handler) override { ad_->earned = std::move(handler); }
+  void OnLoaded(std::function<void()> handler) override { ad_->events.loaded = std::move(handler); }
+  void OnFailedToLoad(std::function<void(const std::string&)> handler) override {
+    ad_->events.failedToLoad = std::move(handler);
+  }
   void Load(const AdRequest&) override { client_.Load(ad_); }
   bool IsLoaded() const override { return ad_->state == HouseAds::Ad::State::Loaded; }
   void Show() override { client_.Show(ad_); }
