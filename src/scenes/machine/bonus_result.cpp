@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "scenes/machine/pieces.h"
+#include "scenes/videos/videos.h"
 #include "slot/dialogs/departure.h"
 
 namespace scenes {
@@ -57,15 +58,14 @@ void AddWindow(const MachineScene& scene) {
   window->PassingMutlplyBonusTotalFinal = ui::Label(well, "0", {{0, 2}, {680, 0}, ui::Gold(120)});
   ui::Sparkles(well, {0, 0}, {760, 200}, 10);
   const Ref<Button> collect = ui::PushButton(dialog.body, "Collect",
-                                             {.at = {0, -235},
-                                              .size = {480, 140},
+                                             {.at = {0, -250},
+                                              .size = {400, 140},
                                               .label = "COLLECT",
                                               .icon = "ui/coin",
                                               .beckons = true});
   collect->OnPress(OPERATION(window, UpdateCOinsToMainBalance), OPERATION(window, CloseFunc));
   window->ButtonSet1 = collect;
-  window->ButtonSet2 =
-      ui::Label(dialog.body, "Already in your balance", {{0, -140}, {700, 0}, ui::Caption(34)});
+  window->ButtonSet2 = AddResultVideo(scene, dialog, window, collect);
   dialog.popup->back.Add(OPERATION(window, CloseFunc));
   window->MainWindowpanel = dialog.root;
   window->PurchaseDoneGate = scene.refreshGate;

@@ -1,6 +1,7 @@
 #include "scenes/machine/machine_scene.h"
 
 #include "scenes/machine/pieces.h"
+#include "scenes/videos/videos.h"
 
 namespace scenes {
 namespace {
@@ -33,6 +34,7 @@ constexpr std::array kPieces{
     AddLowBalancePanel,
     AddRewards,
     AddPrizeWheel,
+    AddMachineVideo,
     AddMagicPicks,
     AddPickAGod,  // starts after the controller, which holds the reels until then
     AddTournament,

@@ -5,6 +5,7 @@
 #include "core/player/user_data.h"
 #include "scenes/shell/prize_wheel.h"
 #include "scenes/shell/shell_scenes.h"
+#include "scenes/videos/videos.h"
 #include "shell/system/internet_check.h"
 #include "shell/system/scene_utilities.h"
 
@@ -159,6 +160,7 @@ void BuildLobby(const Ref<Object>& root) {
   BuildDailyReward(lobby, wheel->WheelGatePass);
   BuildVipPanels(lobby);
   BuildSettingsPanels(lobby);
+  BuildLobbyVideos(lobby);
   Overlays(lobby);
   Greeting(root, tiles, dock);
   const Ref<MenuButtons>& hub = lobby.hub;

@@ -1,0 +1,120 @@
+#include "ads/rewarded/rewarded_offer.h"
+
+#include <fmt/format.h>
+
+#include "ads/rewarded/offer_rules.h"
+#include "core/balance.h"
+#include "core/ledger.h"
+#include "core/number_text.h"
+#include "engine/game.h"
+#include "platform/ads_client.h"
+#include "platform/settings.h"
+
+namespace {
+
+std::string NoVideoReason(const std::string& failure) {
+  if (failure.empty()) {
+    return "The video has not arrived yet, so nothing was paid. Try again in a moment.";
+  }
+  return fmt::format("No video could be loaded ({}), so nothing was paid. Try again later.",
+                     failure);
+}
+
+}  // namespace
+
+void RewardedOffer::OnStart() {
+  if (adUnitId.empty()) adUnitId = DefaultUnit();
+  Hide(WaitLoadtxtpass, noVideoNotice);
+  Load();
+}
+
+std::string RewardedOffer::DefaultUnit() const { return platform().settings.ads.rewardedUnit; }
+
+void RewardedOffer::MainReloadFunc() { Load(); }
+
+void RewardedOffer::Load() {
+  Stop(&RewardedOffer::RetryLoad);
+  AdsClient* client = platform().ads;
+  if (!client) {
+    rewardedAd = nullptr;
+    lastFailure_ = "no advertising on this device";
+    return;
+  }
+  // The handlers outlive neither this component nor the video that they were given to.
+  const Ref<RewardedOffer> self{this};
+  rewardedAd = client->NewRewarded(adUnitId);
+  const RewardedAd* video = rewardedAd.get();
+  rewardedAd->OnEarnedReward([self](const std::string& type, double amount) {
+    if (!self) return;
+    self->log().Info(
+        fmt::format("HandleRewardedAdRewarded event received for {} {}", PlainText(amount), type));
+  });
+  rewardedAd->OnLoaded([self, video] {
+    if (!self || self->rewardedAd.get() != video) return;
+    self->failures_ = 0;
+    self->lastFailure_.clear();
+  });
+  rewardedAd->OnFailedToLoad([self, video](const std::string& message) {
+    if (self && self->rewardedAd.get() == video) self->LoadFailed(message);
+  });
+  rewardedAd->Load(AdRequest{});
+}
+
+void RewardedOffer::LoadFailed(const std::string& message) {
+  lastFailure_ = message;
+  ++failures_;
+  log().Info(fmt::format("A rewarded video could not be loaded: {}", message));
+  Restart(&RewardedOffer::RetryLoad, rewarded::RetryPause(failures_));
+}
+
+StepSequence RewardedOffer::RetryLoad(double pause) {
+  if (pause > 0) co_await Seconds{pause};
+  // Loading stops and restarts this sequence; the new load runs on outside of it.
+  Load();
+}
+
+bool RewardedOffer::ready() const { return rewardedAd && rewardedAd->IsLoaded(); }
+
+bool RewardedOffer::waiting() const { return IsRunning(&RewardedOffer::WatchDelay); }
+
+bool RewardedOffer::Busy() const { return waiting(); }
+
+void RewardedOffer::Watch() {
+  Hide(noVideoNotice);
+  Restart(&RewardedOffer::WatchDelay);
+  Show(WaitLoadtxtpass);
+}
+
+void RewardedOffer::StopWatch() {
+  Stop(&RewardedOffer::WatchDelay);
+  Hide(WaitLoadtxtpass);
+}
+
+StepSequence RewardedOffer::WatchDelay() {
+  co_await Seconds{rewarded::kWatchDelay};
+  UserChoseToWatchAd();
+}
+
+double RewardedOffer::UserChoseToWatchAd() {
+  Hide(WaitLoadtxtpass);
+  if (!ready()) {
+    SetText(noVideoText, NoVideoReason(lastFailure_));
+    Show(noVideoNotice);
+    Load();
+    NotWatched();
+    return 0;
+  }
+  const double amount = Credit();
+  if (amount <= 0) return 0;
+  rewardedAd->Show();
+  PassingMainBal = balance::Stored(game());
+  PassingMainBalTwo = balance::Pay(game(), amount, reason());
+  SetText(MainBalancetxt, AmountText(PassingMainBalTwo));
+  SetText(balancetwotxt, AmountText(PassingMainBalTwo));
+  Credited(amount);
+  paid.Raise(amount);
+  Load();
+  return amount;
+}
+
+void RewardedOffer::Finished() { game().Shared<Ledger>().Finished(Played::Rewarded); }
