@@ -102,8 +102,8 @@ LoadingParts LoadingScreen(Parent parent, std::string name) {
 
 void NoticeBoard(Parent parent) {
   const Ref<Notices> board = Group(parent, "Notices")->Add<Notices>();
+  // It waits its turn: what the scene asked first, such as the consent question, comes first.
   const DialogParts dialog = Dialog(board, "Notice", {.size = {940, 720}, .title = "NOTICE"});
-  dialog.popup->urgent = true;
   dialog.popup->back.Add(OPERATION(board, Dismiss));
   board->dialog = dialog.root;
   board->text = Label(dialog.body, "", {.at = {0, 60}, .box = {820, 400}, .style = Body()});

@@ -67,8 +67,14 @@ void AddEntrance(const Ref<Object>& root, const Ref<VipMain>& vip) {
       ui::Dialog(root, "Statistics", {.size = {900, 700}, .title = "YOUR CLUB"});
   ui::CloseWith(stats, OPERATION(vip, CloseStaticPanelFunc));
   ui::Label(stats.body, "Fill the bar, arm a power before you spin, and the win is paid again.",
-            {.at = {0, 40}, .box = {800, 360}, .style = ui::Body(40)});
+            {.at = {0, 70}, .box = {800, 300}, .style = ui::Body(40)});
+  ui::PushButton(stats.body, "AboutPower",
+                 {.at = {0, -200}, .size = {480, 130}, .label = "THE POWER"})
+      ->OnPress(OPERATION(vip, CloseStaticPanelFunc), OPERATION(vip, PowerDescriptionPackFuncOpen));
   vip->StatisticPanel = stats.root;
+  // The club's page comes by itself on entering, and again from here.
+  ui::IconButton(root, "Club", {.at = {-455, 735}, .size = 130, .label = "CLUB", .icon = "ui/star"})
+      ->OnPress(OPERATION(vip, OPenStaticPanelFunc));
 }
 
 }  // namespace
