@@ -11,6 +11,7 @@ using Function = ButtonInfo::FunctionType;
 constexpr float kBlinkShown = 0.75f, kBlinkPeriod = 1;  // seconds
 constexpr float kGreyed = 0.5f;  // the opacity of a button that waits for the reels
 constexpr int kLineSegments = 5;
+constexpr float kWinnerGrowth = 0.08f, kWinnerPulse = 0.5f;  // a winning cell's pulse; seconds
 
 bool KeepsColour(Function function) {
   return function == Function::PayTable || function == Function::Settings ||
@@ -86,6 +87,36 @@ void LineMachine::SetWinEffects(bool on) {
   if (!on) {
     Hide(coinShower);
     HideLines();
+  }
+}
+
+void LineMachine::CheckForAnimatedIcons(std::span<ReelInfo> reels) {
+  for (ReelInfo& reel : reels) {
+    for (SlotInfo& slot : reel.slotOrder) {
+      if (!slot.canAnimate || !slot.sprite) continue;
+      Animate(slot.sprite, motion::Pulse(kWinnerGrowth, kWinnerPulse));
+      if (iconInfo[slot.ID].spriteAnimation.empty()) continue;
+      slot.animating = true;
+      slot.animationTime = 0;
+      slot.sprite->Get<Image>()->sprite = iconInfo[slot.ID].spriteAnimation.front();
+    }
+  }
+}
+
+void LineMachine::AnimateIcons(std::span<ReelInfo> reels) {
+  for (ReelInfo& reel : reels) {
+    for (SlotInfo& slot : reel.slotOrder) {
+      if (!slot.animating || !slot.sprite) continue;
+      const IconInfo& icon = iconInfo[slot.ID];
+      const std::vector<const Sprite*>& frames = icon.spriteAnimation;
+      slot.animationTime += frameTime();
+      const float seconds = icon.animatedFramesPerSecond;
+      const auto step =
+          seconds > 0 ? static_cast<std::size_t>(slot.animationTime / seconds) : frames.size();
+      const bool done = step >= frames.size();
+      slot.sprite->Get<Image>()->sprite = done ? frames.front() : frames[step];
+      if (done) slot.canAnimate = slot.animating = false;
+    }
   }
 }
 

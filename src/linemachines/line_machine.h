@@ -86,6 +86,10 @@ class LineMachine : public Component {
   // Builds each line's cells and graphic from the anchors of the 15 cells.
   void GenerateLineInfo(const std::array<Vec2, lines::kCells>& anchors);
   void SetWinEffects(bool on);
+  // Winning cells pulse, and play their symbol's frames once, each frame for the symbol's
+  // animatedFramesPerSecond seconds; then they show the first frame again and are done.
+  void CheckForAnimatedIcons(std::span<ReelInfo> reels);
+  void AnimateIcons(std::span<ReelInfo> reels);
   void DarkenButtons(bool dark);
   void PlaySound(std::size_t entry) const;
   // Free spins: the sign, the count, and a spin once the pause is over.

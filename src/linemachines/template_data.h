@@ -36,7 +36,8 @@ struct SlotInfo {
   Vec2 size{0};             // the symbol's width and height
   bool canAnimate = false;  // on a winning line: may play its frames
   bool animating = false;
-  bool collided = false;  // a falling symbol has sounded its landing
+  bool collided = false;    // a falling symbol has sounded its landing
+  float animationTime = 0;  // seconds since its frames began
 };
 
 struct ReelInfo {

@@ -31,18 +31,20 @@ StepSequence DropZevor::CheckForWinningSymbols() {
   }
   AddCoins(won, "cascade win");
   if (won > 0) SetWinEffects(true);
-  for (const auto& [column, cell] : bursting) {
-    SlotInfo& slot = reelInfo[column].slotOrder[cell];
-    if (slot.sprite) Animate(slot.sprite, motion::Pulse(0.1f, 0.35f));
-    Run(ExplodeSymbol(slot.sprite));
-    slot.sprite = nullptr;
-  }
+  CheckForAnimatedIcons(reelInfo);
+  for (const auto& [column, cell] : bursting) Run(ExplodeSymbol(column, cell));
   RefreshDisplays();
   if (bursting.empty()) {
     EndSpin();
     co_return;
   }
   co_await Seconds{kClearAfter};
+  // A long frame can bring the clearing before a burst; the refill needs every winner gone.
+  co_await Until{[&] {
+    return std::ranges::none_of(bursting, [&](const std::pair<int, int>& at) {
+      return static_cast<bool>(reelInfo[at.first].slotOrder[at.second].sprite);
+    });
+  }};
   HideLines();
   SetWinEffects(false);
   Hide(coinShower);
@@ -105,8 +107,12 @@ bool DropZevor::RefillStep(int column, int cell) {
   return false;
 }
 
-StepSequence DropZevor::ExplodeSymbol(Ref<Object> symbol) {
+// The winner plays its frames in its cell, then bursts and leaves the cell empty.
+StepSequence DropZevor::ExplodeSymbol(int column, int cell) {
   co_await Seconds{kBurstAfter};
+  SlotInfo& slot = reelInfo[column].slotOrder[cell];
+  const Ref<Object> symbol = std::exchange(slot.sprite, nullptr);
+  slot.canAnimate = slot.animating = false;
   if (!symbol) co_return;
   PlaySound(kExplosionSound);
   Ref<Object> burst;

@@ -39,6 +39,7 @@ void DropZevor::OnWake() {
 void DropZevor::OnFrame() {
   LineMachine::OnFrame();
   if (scattersLeft > 0) EngageScatters();
+  AnimateIcons(reelInfo);
   if (spinning) WatchSymbols();
 }
 

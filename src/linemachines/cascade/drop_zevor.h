@@ -46,7 +46,7 @@ class DropZevor : public LineMachine {
   StepSequence SpinSequence(float deduction);
   StepSequence GenerateNewColumns();
   StepSequence CheckForWinningSymbols();
-  StepSequence ExplodeSymbol(Ref<Object> symbol);
+  StepSequence ExplodeSymbol(int column, int cell);
   void SpawnSymbol(int column, int cell, float delayRow = 0);
   void ReadFaces();
   void EvaluateCascade();

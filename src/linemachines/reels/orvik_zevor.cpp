@@ -31,6 +31,7 @@ void OrvikZevor::OnFrame() {
   LineMachine::OnFrame();
   bonus.Frame();
   MoveReels();
+  AnimateIcons(reelInfo);
   if (scattersLeft > 0) FreeSpinsFrame();
 }
 

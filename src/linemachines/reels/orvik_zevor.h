@@ -73,7 +73,6 @@ class OrvikZevor : public LineMachine {
   void FifthReelStopped();
   void FreeSpinsFrame();
   StepSequence HideFlash();
-  void CheckForAnimatedIcons();
   int GetLargestBet() const;
   void ShowSpinning(bool turning);
   std::array<Vec2, lines::kCells> CellAnchors() const;

@@ -50,24 +50,9 @@ void OrvikZevor::FifthReelStopped() {
   AddCoins(addOns, "jackpot add-on");
   if (totalPayout > 0) SetWinEffects(true);
   if (scattersLeft == 0) DarkenButtons(false);
-  CheckForAnimatedIcons();
+  CheckForAnimatedIcons(reelInfo);
   RefreshDisplays();
   SpinEnded();
-}
-
-// Winning cells glow, and play their frames when their symbol has some.
-void OrvikZevor::CheckForAnimatedIcons() {
-  for (ReelInfo& reel : reelInfo) {
-    for (SlotInfo& slot : reel.slotOrder) {
-      if (!slot.canAnimate || !slot.sprite) continue;
-      slot.animating = true;
-      if (const Ref<Image> picture = slot.sprite->Get<Image>()) {
-        const std::vector<const Sprite*>& frames = iconInfo[slot.ID].spriteAnimation;
-        if (!frames.empty()) picture->sprite = frames.front();
-      }
-      slot.sprite->Add<Animator>()->AddState({.name = "Win", .motion = motion::Pulse(0.08f, 0.5f)});
-    }
-  }
 }
 
 void OrvikZevor::FreeSpinsFrame() {

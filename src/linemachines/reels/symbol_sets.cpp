@@ -7,6 +7,11 @@
 namespace symbol_sets {
 namespace {
 
+// The lit steps that each frame shows, there and back.
+constexpr std::array<int, 7> kWinSteps{1, 2, 3, 4, 3, 2, 1};
+// Entries 0 and 2 are the scatter and the bonus symbol, which pay on no line.
+constexpr std::size_t kFirstLinePaying = 3;
+
 // Each row: the white, black and bubble backgrounds, and the pictures of iconInfo entries 0, 2, 3,
 // 4, 5, 6, 7 and 8. Set 15 shows the pictures of set 13 on another background; set 16 those of
 // set 4 with the scatter of set 17.
@@ -37,6 +42,25 @@ constexpr std::array<SymbolSet, kCount> kSets{{
 
 const SymbolSet* Find(int id) { return id >= 0 && id < kCount ? &kSets[id] : nullptr; }
 
+std::vector<const Sprite*> WinFrames(Game& game, std::string_view picture) {
+  std::vector<const Sprite*> frames{game.sprite(picture)};
+  for (const int step : kWinSteps) {
+    frames.push_back(game.sprite(std::string(picture) + "-win" + std::to_string(step)));
+  }
+  return frames;
+}
+
+void ApplyPictures(Game& game, const SymbolSet& set, std::vector<IconInfo>& icons) {
+  for (std::size_t i = 0; i < kEntries.size(); ++i) {
+    if (kEntries[i] >= icons.size()) continue;
+    IconInfo& icon = icons[kEntries[i]];
+    icon.sprite = game.sprite(set.pictures[i]);
+    icon.spriteAnimation.clear();
+    if (kEntries[i] >= kFirstLinePaying) icon.spriteAnimation = WinFrames(game, set.pictures[i]);
+    icon.animatedFramesPerSecond = kWinFrameSeconds;
+  }
+}
+
 }  // namespace symbol_sets
 
 void OrvikZevor::ApplySymbolSet() {
@@ -50,8 +74,5 @@ void OrvikZevor::ApplySymbolSet() {
   }
   for (std::size_t i = 0; i < AllSprites.size(); ++i)
     AllSprites[i] = game().sprite(set->pictures[i]);
-  for (std::size_t i = 0; i < symbol_sets::kEntries.size(); ++i) {
-    if (symbol_sets::kEntries[i] < iconInfo.size())
-      iconInfo[symbol_sets::kEntries[i]].sprite = AllSprites[i];
-  }
+  symbol_sets::ApplyPictures(game(), *set, iconInfo);
 }

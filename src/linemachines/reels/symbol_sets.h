@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
+
+#include "linemachines/template_data.h"
 
 // The pictures and backgrounds of the reel machine, by the stored machine id.
 namespace symbol_sets {
@@ -18,5 +21,12 @@ struct SymbolSet {
 
 // None for an id that has no set.
 const SymbolSet* Find(int id);
+
+// Seconds that each frame of a winning symbol stays.
+inline constexpr float kWinFrameSeconds = 0.1f;
+// A winning symbol's frames: its own picture, then its lit steps up and down again.
+std::vector<const Sprite*> WinFrames(Game& game, std::string_view picture);
+// Gives the set's pictures to their iconInfo entries, with frames for those that pay on lines.
+void ApplyPictures(Game& game, const SymbolSet& set, std::vector<IconInfo>& icons);
 
 }  // namespace symbol_sets

@@ -9,6 +9,43 @@ namespace scenes::lines {
 namespace {
 
 constexpr float kDoorThickness = 240, kWallThickness = 6, kWallHeight = 4000;
+// The window shows this much below the symbols, where the trapdoors' leaves hang.
+constexpr float kHatchRoom = 36, kLeafThickness = 24;
+constexpr float kLeafOpen = 80, kLeafSpeed = 14;  // degrees; how fast a leaf swings, per second
+
+// The two leaves of a trapdoor, which swing down while its door is open and shut when it closes.
+class Hatch : public Component {
+ public:
+  Ref<Object> door;
+  std::array<Ref<Object>, 2> hinges;  // left, right
+
+ protected:
+  void OnFrame() override {
+    const float open = door && !door->shown() ? kLeafOpen : 0;
+    const float step = std::min(1.f, frameTime() * kLeafSpeed);
+    for (std::size_t side = 0; side < hinges.size(); ++side) {
+      if (!hinges[side]) continue;
+      const float target = side == 0 ? -open : open;
+      hinges[side]->rotation += (target - hinges[side]->rotation) * step;
+    }
+  }
+};
+
+void AddHatch(const Ref<Object>& pit, const Ref<Object>& door, float width, float top) {
+  const auto hatch = ui::Group(pit, door->name + " Hatch", {door->position.x, top})->Add<Hatch>();
+  hatch->door = door;
+  for (const float side : {-1.f, 1.f}) {
+    const Ref<Object> hinge = ui::Group(hatch, side < 0 ? "Left" : "Right", {side * width / 2, 0});
+    ui::Plate(hinge, "Leaf",
+              {.at = {-side * width / 4, -kLeafThickness / 2},
+               .size = {width / 2 - 2, kLeafThickness},
+               .color = Rgb(0x8a6a3a),
+               .radius = 6,
+               .rim = 3,
+               .glossy = true});
+    hatch->hinges[side < 0 ? 0 : 1] = hinge;
+  }
+}
 
 void AddPit(const Ref<Object>& window, const Ref<DropZevor>& machine) {
   const Ref<Object> pit = ui::Group(window, "Pit");
@@ -20,6 +57,7 @@ void AddPit(const Ref<Object>& window, const Ref<DropZevor>& machine) {
     door->size = {cell.x + machine->columnGap, kDoorThickness};
     door->Add<Body>(false);
     machine->trapDoors[c] = door;
+    AddHatch(pit, door, cell.x - machine->columnGap, -1.5f * cell.y);
   }
   for (int edge = 0; edge <= ::lines::kReels; ++edge) {
     const float x = machine->ColumnX(edge) - (cell.x + machine->columnGap) / 2;
@@ -27,16 +65,6 @@ void AddPit(const Ref<Object>& window, const Ref<DropZevor>& machine) {
         ui::Group(pit, "Wall " + std::to_string(edge), {x, kWallHeight / 2 - 2 * cell.y});
     wall->size = {kWallThickness, kWallHeight};
     wall->Add<Body>(false);
-  }
-}
-
-// Symbols of the set, in the order of the machine's symbols, with the wild of its own.
-void ApplyPictures(DropZevor& machine, int set) {
-  const symbol_sets::SymbolSet* pictures = symbol_sets::Find(set);
-  if (!pictures) return;
-  for (std::size_t i = 0; i < symbol_sets::kEntries.size(); ++i) {
-    machine.iconInfo[symbol_sets::kEntries[i]].sprite =
-        machine.game().sprite(pictures->pictures[i]);
   }
 }
 
@@ -61,10 +89,7 @@ class StatusFollower : public Component {
 }  // namespace
 
 Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, int symbolSet, const Theme& theme) {
-  const Ref<Object> scenery = ui::Group(root, "Scenery");
-  ui::Backdrop(scenery);
-  ui::Fill(scenery, Rgb(0x080410, 0.45f));
-  ui::Sparkles(scenery, {0, 300}, {1000, 1200}, 4);
+  AddScenery(root, theme);
   AddServices(root, theme);
   const auto logic = ui::Signal(root, "Logic", true);
   const Ref<DropZevor> machine = ui::Group(logic, "DropZevor")->Add<DropZevor>();
@@ -72,7 +97,9 @@ Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, int symbolSet, const Th
   machine->cellSize = kCell;
   machine->columnGap = kColumnGap;
   AuthorSymbols(*machine, true);
-  ApplyPictures(*machine, symbolSet);
+  if (const auto* set = symbol_sets::Find(symbolSet)) {
+    symbol_sets::ApplyPictures(root->game(), *set, machine->iconInfo);
+  }
   AuthorLines(*machine);
   AuthorSounds(*machine, true);
   machine->camera = ui::Group(logic, "Camera")->Add<Camera>();
@@ -87,9 +114,9 @@ Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, int symbolSet, const Th
   machine->explosionParticle = MakeTemplate("Explosion", [](const Ref<Object>& burst) {
     ui::StarBurst(burst, {0, 0});
   });
-  const Ref<Object> window = AddCabinet(root, machine, theme);
-  AddPit(window, machine);
-  AddLineGraphics(window, *machine);
+  const CabinetParts cabinet = AddCabinet(root, machine, theme, kHatchRoom);
+  AddPit(cabinet.window, machine);
+  AddLineGraphics(*machine);
   const auto follower = ui::Group(root, "StatusFollower")->Add<StatusFollower>();
   follower->machine = machine;
   follower->status = AddDeck(root, machine, false);

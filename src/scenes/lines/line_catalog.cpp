@@ -24,8 +24,9 @@ constexpr std::array<MultiLook, 8> kMultiLooks{{{11, "HONEY HIVE", 0xb87a10},
 lines::Theme MultiTheme(int id) {
   const auto look = std::ranges::find(kMultiLooks, id, &MultiLook::id);
   const std::string music = "line-" + std::to_string(id % 5 + 1);
-  if (look == kMultiLooks.end()) return {"MACHINE " + std::to_string(id), music, Rgb(0x1c4c8c)};
-  return {std::string(look->title), music, Rgb(look->frame)};
+  if (look == kMultiLooks.end()) return {"LUCKY LINES", music, Rgb(0x1c4c8c)};
+  return {std::string(look->title), music, Rgb(look->frame), ui::kGold,
+          "line_looks/multi-" + std::to_string(id)};
 }
 
 }  // namespace
@@ -36,19 +37,23 @@ void AddLineMachines(SceneCatalog& catalog) {
     lines::BuildReelMachine(root, std::nullopt, MultiTheme(id));
   };
   catalog.builders["VazereRid"] = [](const Ref<Object>& root) {
-    lines::BuildReelMachine(root, 1, {"VAZERE RID", "line-1", Rgb(0xa8142e)});
+    lines::BuildReelMachine(
+        root, 1, {"VAZERE RID", "line-1", Rgb(0xa8142e), ui::kGold, "line_looks/vazere"});
     lines::AddLevelScore(root, "VazereRid");
   };
   catalog.builders["OrvikLuck"] = [](const Ref<Object>& root) {
-    lines::BuildReelMachine(root, 7, {"ORVIK LUCK", "line-3", Rgb(0x6a3a14)});
+    lines::BuildReelMachine(root, 7,
+                            {"ORVIK LUCK", "line-3", Rgb(0x6a3a14), ui::kGold, "line_looks/orvik"});
     lines::AddLevelScore(root, "OrvikLuck");
   };
   catalog.builders["DeroDuze"] = [](const Ref<Object>& root) {
-    lines::BuildDropMachine(root, 5, {"DERO DUZE", "line-2", Rgb(0x14606a)});
+    lines::BuildDropMachine(root, 5,
+                            {"DERO DUZE", "line-2", Rgb(0x14606a), ui::kGold, "line_looks/dero"});
     lines::AddLevelScore(root, "DeroDuze");
   };
   catalog.builders["RoruRoride"] = [](const Ref<Object>& root) {
-    lines::BuildDropMachine(root, 3, {"RORU RORIDE", "line-5", Rgb(0x3c5a14)});
+    lines::BuildDropMachine(root, 3,
+                            {"RORU RORIDE", "line-5", Rgb(0x3c5a14), ui::kGold, "line_looks/roru"});
     lines::AddLevelScore(root, "RoruRoride");
   };
   catalog.builders["VIPClub"] = lines::BuildVipClub;
@@ -58,7 +63,8 @@ void AddLineMachines(SceneCatalog& catalog) {
     lines::AddLevelList(root);
   };
   catalog.builders["vorozerAdoviv"] = [](const Ref<Object>& root) {
-    lines::BuildReelMachine(root, 8, {"VOROZER ADOVIV", "line-4", Rgb(0x8c1c3c)});
+    lines::BuildReelMachine(
+        root, 8, {"VOROZER ADOVIV", "line-4", Rgb(0x8c1c3c), ui::kGold, "line_looks/vorozer"});
     lines::AddLevelScore(root, "vorozerAdoviv");
   };
 }

@@ -1,5 +1,6 @@
 // What the line machines are authored with. The pays are tuned by simulation (see the odds).
 
+#include "linemachines/reels/symbol_sets.h"
 #include "scenes/lines/line_pieces.h"
 
 namespace scenes::lines {
@@ -28,6 +29,7 @@ constexpr std::array<Symbol, 9> kSymbols{{
     {Type::Normal, Frequency::LessCommon, {0, 26, 72, 210}, {0, 17, 46, 140}},
     {Type::Normal, Frequency::LessCommon, {3, 42, 140, 430}, {2, 28, 90, 280}},
 }};
+constexpr std::size_t kWild = 1;
 constexpr std::array<std::string_view, 9> kNames{"Scatter", "Wild", "Bonus", "Ten", "Jack",
                                                  "Queen",   "King", "Ace",   "Star"};
 
@@ -87,8 +89,12 @@ std::vector<LineNumbersInfo> LineTable() {
 
 void AuthorSymbols(LineMachine& machine, bool cascade) {
   machine.iconInfo = SymbolTable(cascade);
-  for (IconInfo& icon : machine.iconInfo)
+  for (IconInfo& icon : machine.iconInfo) {
     icon.sprite = machine.game().sprite("line_sets/common/wild");
+    icon.animatedFramesPerSecond = symbol_sets::kWinFrameSeconds;
+  }
+  machine.iconInfo[kWild].spriteAnimation =
+      symbol_sets::WinFrames(machine.game(), "line_sets/common/wild");
   const auto bets = cascade ? std::span{kReelBets}.first(kCascadeBets) : std::span{kReelBets};
   machine.betAmounts.assign(bets.begin(), bets.end());
   machine.maxBet = cascade ? kCascadeBets - 1 : kReelMaxBet;
@@ -99,7 +105,7 @@ void AuthorLines(LineMachine& machine) {
   info.lineBlock = machine.game().sprite("ui/gold-disc-m");
   info.lineBoxSize = {60, 44};
   info.lineNumberSize = 30;
-  info.lineWidth = 9;
+  info.lineWidth = 13;
   info.lineInfo.clear();
   for (std::size_t index = 0; index < kLines.size(); ++index) {
     const bool right = index % 2 == 1;

@@ -9,7 +9,7 @@ namespace {
 using Function = ButtonInfo::FunctionType;
 using Display = DisplayInfo::FunctionType;
 
-constexpr float kStatusY = -195, kWellsY = -385, kWinY = -560, kButtonsY = -780;
+constexpr float kStatusY = -243, kWellsY = -415, kWinY = -590, kButtonsY = -800;
 
 Ref<Object> StatusLine(const Ref<Object>& strip, std::string name, std::string_view text,
                        Color color) {

@@ -8,7 +8,23 @@ namespace {
 
 using Function = ButtonInfo::FunctionType;
 
-constexpr Vec2 kTitle{0, 700};
+constexpr Vec2 kFrameMargin{180, 60};
+
+// Each column is lit across its middle, like a drum, in the frame's colour; `below` is the room
+// that the window shows under the symbols.
+void AddStrips(const Ref<Object>& contents, const Theme& theme, float below) {
+  const Color lit = Mix(theme.frame, kBlack, 0.3f);
+  const Color shade = Mix(lit, Rgb(0x10040c), 0.65f);
+  ui::Group(contents, "Strips")->Add<Drawing>([lit, shade, below](Painter& painter, float) {
+    for (int column = 0; column < ::lines::kReels; ++column) {
+      const float x = (static_cast<float>(column) - 2) * (kCell.x + kColumnGap);
+      const float left = x - kCell.x / 2, right = x + kCell.x / 2;
+      const float top = kWindow.y / 2, bottom = -kWindow.y / 2 - below;
+      painter.Picture(nullptr, {{left, 0}, {right, top}}, {lit, shade});
+      painter.Picture(nullptr, {{left, bottom}, {right, 0}}, {shade, lit});
+    }
+  });
+}
 
 // The tournament lies over the line machines as over the others.
 class LoadsTournament : public Component {
@@ -70,32 +86,49 @@ void AddServices(const Ref<Object>& root, const Theme& theme) {
   root->Add<LoadsTournament>();
 }
 
-Ref<Object> AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine,
-                       const Theme& theme) {
+Ref<Object> AddScenery(const Ref<Object>& root, const Theme& theme) {
+  const Ref<Object> scenery = ui::Group(root, "Scenery");
+  ui::Backdrop(scenery, theme.look + "/backdrop");
+  ui::Sparkles(scenery, {0, 500}, {1000, 600}, 3);
+  return scenery;
+}
+
+CabinetParts AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine,
+                        const Theme& theme, float below) {
   const Ref<Object> cabinet = ui::Group(root, "Cabinet", kReelCentre);
-  ui::Halo(cabinet, {0, 0}, kWindow + 70.f, theme.glow);
+  const Vec2 shown = kWindow + Vec2{0, below};
+  const Vec2 middle{0, -below / 2};
+  ui::Halo(cabinet, middle, shown + 70.f, theme.glow);
   ui::Plate(cabinet, "Frame",
-            {.size = kWindow + Vec2{180, 60},
+            {.at = middle,
+             .size = shown + kFrameMargin,
              .color = theme.frame,
              .radius = 44,
              .rim = 10,
              .glossy = true});
-  ui::Plate(cabinet, "Well", {.size = kWindow + 12.f, .color = ui::kWell, .radius = 18, .rim = 4});
-  const Ref<Object> window = ui::Group(cabinet, "Window");
-  window->size = kWindow;
+  for (const float side : {-1.f, 1.f}) {
+    const float edge = side * (shown.y + kFrameMargin.y / 2) / 2;
+    ui::Bulbs(cabinet, middle + Vec2{0, edge}, {shown.x - 60, 0}, 0);
+  }
+  ui::Plate(cabinet, "Well",
+            {.at = middle, .size = shown + 12.f, .color = ui::kWell, .radius = 18, .rim = 4});
+  const Ref<Object> window = ui::Group(cabinet, "Window", middle);
+  window->size = shown;
   window->clips = true;
-  const Ref<Object> title = ui::Group(root, "Title", kTitle);
-  ui::Rays(title, {.size = 700, .color = theme.glow.WithAlpha(0.35f)});
-  Animate(Ref<Object>{ui::Label(title, theme.title, {.box = {700, 170}, .style = ui::Title(110)})},
-          motion::Pulse(0.025f, 2.4f));
+  // What the window holds stands in the machine's coordinates.
+  const Ref<Object> contents = ui::Group(window, "Contents", -middle);
+  AddStrips(contents, theme, below);
+  machine->lineManager = ui::Group(cabinet, "LineManager");
+  const Ref<Object> logo = ui::Group(root, "Logo", theme.logoAt);
+  ui::Picture(logo, theme.look + "/logo", {.size = theme.logoWidth});
+  ui::Sparkles(logo, {0, -60}, {680, 130}, 2);
+  Animate(logo, motion::Pulse(0.015f, 3.2f));
   const auto boxes = ui::Group(cabinet, "LineNumbers")->Add<LineNumberBoxes>();
   boxes->machine = machine;
-  return window;
+  return {cabinet, contents};
 }
 
-void AddLineGraphics(const Ref<Object>& window, LineMachine& machine) {
-  machine.lineManager =
-      ui::Group(window->parent() ? Ref<Object>{window->parent()} : window, "LineManager");
+void AddLineGraphics(LineMachine& machine) {
   machine.lineSprite = machine.game().sprite("reels/line");
   for (std::size_t index = 0; index < machine.linesInfo.lineInfo.size(); ++index) {
     LineInfo& line = machine.linesInfo.lineInfo[index];

@@ -16,6 +16,9 @@ struct Theme {
   std::string music;  // a clip of music/
   Color frame = ui::kPanel;
   Color glow = ui::kGold;
+  std::string look = "line_looks/multi";  // the sheet with its backdrop and logo
+  Vec2 logoAt{0, 650};
+  float logoWidth = 800;
 };
 
 // The symbols with their pays, without pictures, and the shapes of the twenty lines.
@@ -29,17 +32,25 @@ void AuthorSounds(LineMachine& machine, bool cascade);
 // The kit services, the player's state with the balance on the top bar, the music and a camera.
 void AddServices(const Ref<Object>& root, const Theme& theme);
 // Frame, title and the number box of every line around the reel window, which it returns.
-Ref<Object> AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine,
-                       const Theme& theme);
-// The line graphics, as children of the window's "LineManager".
-void AddLineGraphics(const Ref<Object>& window, LineMachine& machine);
+// The room behind the machine, from its look.
+Ref<Object> AddScenery(const Ref<Object>& root, const Theme& theme);
+struct CabinetParts {
+  Ref<Object> cabinet;
+  Ref<Object> window;  // what shows through it, in the machine's coordinates
+};
+// Frame, logo, the lines' manager and the number box of every line around the reel window; the
+// window shows `below` more under the symbols.
+CabinetParts AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine,
+                        const Theme& theme, float below = 0);
+// The line graphics, as children of the machine's "LineManager".
+void AddLineGraphics(LineMachine& machine);
 // The strip under the reels, one line of which shows at a time.
 struct StatusParts {
   Ref<Object> ready, spinning, win, freeSpins;
   Ref<Object> deck;
 };
 // Where the reel machine's double button stands, right of a narrower win.
-inline constexpr Vec2 kDoubleAt{440, -560};
+inline constexpr Vec2 kDoubleAt{440, -590};
 // Lines, bet, totals and the sprite buttons along the bottom; with `roomForDouble`, the win leaves
 // kDoubleAt free.
 StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bool roomForDouble);

@@ -12,13 +12,13 @@ constexpr std::array<float, 12> kChestValues{500,   1'200, 800,   2'500, 600,   
 constexpr int kChestColumns = 4;
 constexpr Vec2 kChestStep{210, 170};
 
-void AddBackgrounds(const Ref<Object>& root, OrvikZevor& machine) {
-  ui::Backdrop(root);
-  machine.backgrounds[0] = ui::Group(root, "White");
-  ui::Fill(machine.backgrounds[0], Rgb(0x8f6ad8, 0.45f));
-  machine.backgrounds[1] = ui::Group(root, "Black");
-  ui::Fill(machine.backgrounds[1], Rgb(0x080410, 0.6f));
-  machine.backgrounds[2] = ui::Group(root, "Bubble");
+// Over the room: a lift, a shade, and rising bubbles, which the symbol set switches.
+void AddBackgrounds(const Ref<Object>& scenery, OrvikZevor& machine) {
+  machine.backgrounds[0] = ui::Group(scenery, "White");
+  ui::Fill(machine.backgrounds[0], Rgb(0xffffff, 0.05f));
+  machine.backgrounds[1] = ui::Group(scenery, "Black");
+  ui::Fill(machine.backgrounds[1], Rgb(0x000000, 0.3f));
+  machine.backgrounds[2] = ui::Group(scenery, "Bubble");
   ui::Sparkles(machine.backgrounds[2], {0, 0}, {1000, 1800}, 6);
   Hide(machine.backgrounds[1], machine.backgrounds[2]);
 }
@@ -64,7 +64,7 @@ void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
 Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> symbolSet,
                                  const Theme& theme) {
   if (symbolSet) root->game().store().Set(keys::kActiveLiveMachneID, *symbolSet);
-  const Ref<Object> scenery = ui::Group(root, "Scenery");
+  const Ref<Object> scenery = AddScenery(root, theme);
   AddServices(root, theme);
   const auto logic = ui::Signal(root, "Logic", true);
   const Ref<OrvikZevor> machine = ui::Group(logic, "OrvikZevor")->Add<OrvikZevor>();
@@ -73,12 +73,12 @@ Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> sym
   AuthorLines(*machine);
   AuthorSounds(*machine, false);
   machine->camera = ui::Group(logic, "Camera")->Add<Camera>();
-  const Ref<Object> window = AddCabinet(root, machine, theme);
-  machine->reelWindow = window;
+  const CabinetParts cabinet = AddCabinet(root, machine, theme);
+  machine->reelWindow = cabinet.window;
   machine->object().position = kReelCentre;
-  AddLineGraphics(window, *machine);
-  machine->bonus.bonusInfo.fadeObjects = {window};
-  AddPickBonus(window->parent(), machine);
+  AddLineGraphics(*machine);
+  machine->bonus.bonusInfo.fadeObjects = {cabinet.window};
+  AddPickBonus(cabinet.cabinet, machine);
   const StatusParts status = AddDeck(root, machine, true);
   ui::PushButton(status.deck, "Double",
                  {.at = kDoubleAt, .size = {180, 130}, .label = "DOUBLE", .color = ui::kRed})

@@ -7,7 +7,7 @@
 namespace scenes::lines {
 namespace {
 
-constexpr Vec2 kBarAt{-60, 500};
+constexpr Vec2 kBarAt{-60, 518};
 constexpr int kVipSet = 0;
 
 void AddPowerBar(const Ref<Object>& root, const Ref<VipMain>& vip) {
@@ -80,8 +80,9 @@ void AddEntrance(const Ref<Object>& root, const Ref<VipMain>& vip) {
 }  // namespace
 
 void BuildVipClub(const Ref<Object>& root) {
-  const Ref<OrvikZevor> machine =
-      BuildReelMachine(root, kVipSet, {"VIP CLUB", "vip", Rgb(0x2a1040), Rgb(0xff4d6d)});
+  const Ref<OrvikZevor> machine = BuildReelMachine(
+      root, kVipSet,
+      {"VIP CLUB", "vip", Rgb(0x2a1040), Rgb(0xff4d6d), "line_looks/vip", {0, 712}, 560});
   machine->iconsPerReel = 10;
   machine->iconsPerReelDifference = 2;
   const Ref<VipMain> vip = ui::Group(root, "VipMain")->Add<VipMain>();
