@@ -1,5 +1,6 @@
 #include "scenes/catalog.h"
 
+#include "scenes/ads/ad_scenes.h"
 #include "scenes/dialogs/kit_scenes.h"
 #include "scenes/kit/panels.h"
 #include "scenes/lines/line_scenes.h"
@@ -17,6 +18,7 @@ SceneCatalog Catalog() {
   AddMachines(catalog);
   AddLineMachines(catalog);
   AddOnlineScenes(catalog);
+  AddAdScenes(catalog);
 
   for (auto& entry : catalog.builders) {
     entry.second = [build = entry.second](const Ref<Object>& root) {

@@ -1,6 +1,7 @@
 #include "host/ads/house_ads.h"
 
 #include "engine/engine.h"
+#include "engine/widgets/popup.h"
 #include "host/ads/house_ad_view.h"
 #include "support/test_game.h"
 
@@ -22,7 +23,14 @@ class HouseAdsTest : public TestGame {
   HouseAdsTest() {
     platform.ads = &ads;
     betweenFrames = [this](float seconds) { ads.Update(seconds); };
-    Launch([&](Ref<Object> scene) { ticker = scene->AddChild("Ticker")->Add<Ticker>(); });
+    Launch([&](Ref<Object> scene) {
+      ticker = scene->AddChild("Ticker")->Add<Ticker>();
+      // A question of the game is open: the ad must still come on top of it.
+      const Ref<Object> question = scene->AddChild("Question");
+      question->size = {1080, 1920};
+      question->Add<Popup>();
+      question->Add<Button>()->OnPress(Listener(ticker, [this] { events += "question "; }));
+    });
     ads.Attach(game.get());
   }
   ~HouseAdsTest() override { ads.Attach(nullptr); }

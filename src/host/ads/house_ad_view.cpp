@@ -57,6 +57,17 @@ TextStyle Lettering(float size, Font font = Font::Display) {
           .drop = 0.08f};
 }
 
+// A round plate filling `share` of its parent's box.
+void Disc(Object& parent, std::string_view sprite, Color color, float share) {
+  constexpr float kDrawn = 98;  // the sprite is a circle at this size
+  Ref<Object> disc = parent.AddChild(std::string{sprite});
+  disc->size = {kDrawn, kDrawn};
+  disc->scale = Vec2{parent.size.x * share / kDrawn};
+  Ref<Image> image = disc->Add<Image>();
+  image->SetSprite(sprite);
+  image->color = color;
+}
+
 void Animate(Object& object, Motion motion) {
   object.Add<Animator>()->AddState({.name = "play", .motion = std::move(motion)});
 }
@@ -64,7 +75,9 @@ void Animate(Object& object, Motion motion) {
 }  // namespace
 
 Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, Hooks hooks) {
+  // Made hidden, so that it takes its place among the pop-ups as an urgent one.
   Ref<Object> root = game.scenes().kept().AddChild("HouseAd");
+  root->SetShown(false);
   root->size = kCover;
   Ref<Popup> popup = root->Add<Popup>();
   popup->urgent = true;
@@ -75,6 +88,7 @@ Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, Hooks ho
   view->hooks_ = std::move(hooks);
   view->left_ = video ? kVideoSeconds : kInterstitialSeconds;
   view->Build(machine, video);
+  root->SetShown(true);
   return view;
 }
 
@@ -86,29 +100,32 @@ void HouseAdView::Build(int machine, bool video) {
   Animate(*backdrop, motion::Keyframes({{0, {.scale = {1.0f, 1.0f}}},
                                         {kVideoSeconds, {.scale = {1.12f, 1.12f}}, ease::Linear}}));
 
-  const Ref<Object> glow = Picture(root, "ui/halo", {0, 330}, {900, 900});
-  glow->Get<Image>()->blend = Blend::Add;
-  Animate(*glow, motion::Spin(18) + motion::Glimmer(0.5f, 2.4f));
-
-  const Ref<Object> logo = Picture(root, MachineArt(machine, "logo"), {0, 380}, {900, 520});
+  const Ref<Object> logo = Picture(root, MachineArt(machine, "logo"), {0, 470}, {940, 540});
   Animate(*logo, motion::PopIn(0.6f) + motion::After(0.6f, motion::Pulse(0.04f, 1.6f)));
 
-  const Ref<Object> emblem = Picture(root, MachineArt(machine, "emblem"), {0, -220}, {460, 460});
-  Animate(*emblem, motion::After(0.4f, motion::PopIn(0.5f)) + motion::Bob(18, 2.2f));
+  // Its tile from the lobby, with the mascot stepping out of it.
+  const std::string number = std::to_string(machine);
+  const Ref<Object> glow = Picture(root, "ui/glow", {0, -60}, {760, 760});
+  glow->Get<Image>()->blend = Blend::Add;
+  Animate(*glow, motion::Glimmer(0.45f, 2.4f));
+  const Ref<Object> tile = Picture(root, "lobby/tiles/card-" + number, {0, -60}, {460, 460});
+  Animate(*tile, motion::After(0.4f, motion::PopIn(0.5f)) + motion::Bob(14, 2.2f));
+  const Ref<Object> mascot = Picture(*tile, "lobby/tiles/mascot-" + number, {0, 30}, {340, 340});
+  Animate(*mascot, motion::After(0.7f, motion::PopIn(0.5f)) + motion::Sway(4, 1.7f));
 
   // Its best symbols come up one after another beneath the emblem.
   for (int i = 0; i < static_cast<int>(std::size(kSymbols)); ++i) {
     const Ref<Object> symbol =
-        Picture(root, MachineArt(machine, kSymbols[i]), {-300.f + 300.f * i, -600}, {240, 240});
+        Picture(root, MachineArt(machine, kSymbols[i]), {-300.f + 300.f * i, -440}, {210, 210});
     const float start = 0.8f + 0.35f * i;
     Animate(*symbol, motion::After(start, motion::SlideIn({0, -900}, 0.45f)) +
                          motion::Sway(6, 1.8f, 0.3f * i));
   }
 
-  Label(root, "Free to play in the lobby", {0, -810}, {900, 90}, Lettering(64));
+  Label(root, "Free to play in the lobby", {0, -630}, {900, 90}, Lettering(64));
 
   // The way out to the game's store page, as an ad's link would lead.
-  const Ref<Object> visit = root.AddChild("Visit", {0, -940});
+  const Ref<Object> visit = root.AddChild("Visit", {0, -790});
   visit->size = {560, 150};
   Ref<Image> plate = visit->Add<Image>();
   plate->SetSprite("ui/disc-l");
@@ -127,17 +144,15 @@ void HouseAdView::Build(int machine, bool video) {
 
   ring_ = root.AddChild("Countdown", kCorner);
   ring_->size = {kCloseSize, kCloseSize};
-  Ref<Image> disc = ring_->Add<Image>();
-  disc->SetSprite("ui/disc-m");
-  disc->color = kNight.WithAlpha(0.85f);
+  Disc(*ring_, "ui/gold-disc-m", kWhite, 1);
+  Disc(*ring_, "ui/disc-m", kNight, 0.84f);
   countdown_ = Label(*ring_, "", {0, 0}, {100, 90}, Lettering(72));
 
   closeButton_ = root.AddChild("Close", kCorner);
   closeButton_->size = {kCloseSize, kCloseSize};
-  Ref<Image> closeDisc = closeButton_->Add<Image>();
-  closeDisc->SetSprite("ui/disc-m");
-  closeDisc->color = kNight;
-  Picture(*closeButton_, "ui/cross", {0, 0}, {80, 80});
+  Disc(*closeButton_, "ui/gold-disc-m", kWhite, 1);
+  Disc(*closeButton_, "ui/disc-m", kNight, 0.84f);
+  Picture(*closeButton_, "ui/cross", {0, 0}, {84, 84});
   closeButton_->Add<Button>()->OnPress(OPERATION(this, Close));
   Animate(*closeButton_, motion::PopIn(0.3f));
   closeButton_->SetShown(false);

@@ -125,8 +125,14 @@ void HouseAds::Load(const std::shared_ptr<Ad>& ad) {
   if (ad->state == Ad::State::Showing || ad->state == Ad::State::Done) return;
   ad->state = Ad::State::Loading;
   ad->loadLeft = kLoadSeconds;
-  ad->machine = kPromoted[nextMachine_];
-  nextMachine_ = (nextMachine_ + 1) % static_cast<int>(std::size(kPromoted));
+  // The machine that prepared the client is where the player is: an ad shows another one.
+  const auto here = std::ranges::find_if(
+      settings_.ads.machineIds, [&](const auto& entry) { return entry.second == identifier_; });
+  const int count = static_cast<int>(std::size(kPromoted));
+  do {
+    ad->machine = kPromoted[nextMachine_];
+    nextMachine_ = (nextMachine_ + 1) % count;
+  } while (here != settings_.ads.machineIds.end() && ad->machine == here->first);
   if (std::ranges::find(ads_, ad) == ads_.end()) ads_.push_back(ad);
 }
 

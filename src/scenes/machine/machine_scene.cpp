@@ -37,6 +37,7 @@ constexpr std::array kPieces{
     AddMachineVideo,
     AddMagicPicks,
     AddPickAGod,  // starts after the controller, which holds the reels until then
+    AddAdBreaks,  // watches what the pieces before it show
     AddTournament,
 };
 // clang-format on

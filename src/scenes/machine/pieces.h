@@ -32,6 +32,7 @@ void AddShells(const MachineScene& scene, const Ref<Object>& frame);
 void AddVault(const MachineScene& scene, const Ref<Object>& frame);
 void AddMagicPicks(MachineScene& scene);
 void AddPickAGod(MachineScene& scene);
+void AddAdBreaks(MachineScene& scene);
 
 // The machine's soundtrack keeps quiet while the object is live, for a bonus's own music.
 void HushSoundtrack(const MachineScene& scene, const Ref<Object>& whileLive);

@@ -1,0 +1,105 @@
+// The machine's ad breaks: what the scheduler watches, its refresh panel and its promotion banner.
+
+#include "ads/interstitial_ad_scene.h"
+#include "bonus/cleo/cleo_game.h"
+#include "scenes/machine/pieces.h"
+#include "shell/rewards/spin_wheel.h"
+#include "slot/dialogs/departure.h"
+#include "slot/dialogs/uisg_splash.h"
+
+namespace scenes {
+namespace {
+
+constexpr Vec2 kBannerAt{0, 347}, kBannerSize{1010, 150};  // over the smaller jackpots
+constexpr std::string_view kPanelText = "Take a short look at another of our machines.";
+constexpr std::string_view kNotArrived = "The ad has not arrived yet. Check your connection.";
+// Machines shown on the banner, by their lobby mascots.
+constexpr std::array kBannerMascots{"lobby/tiles/mascot-15", "lobby/tiles/mascot-19",
+                                    "lobby/tiles/mascot-22"};
+
+void AddRefreshPanel(const MachineScene& scene, const Ref<QX::InterstitialAdScene>& breaks) {
+  const auto dialog = ui::Dialog(scene.layers.popups, "AdBreak",
+                                 {.size = {900, 820},
+                                  .title = "A SHORT BREAK",
+                                  .icon = "ui/clapper-board",
+                                  .ribbon = ui::kBlue});
+  ui::Rays(dialog.body, {{0, 150}, 620, ui::kGold.WithAlpha(0.35f)});
+  Animate(ui::Picture(dialog.body, scene.machine.Art("emblem"), {.at = {0, 150}, .size = 300}),
+          motion::Bob(12, 1.8f));
+  const Ref<Text> line =
+      ui::Label(dialog.body, kPanelText, {{0, -70}, {760, 120}, ui::Body(42, ui::kLilac)});
+  WhenShown(dialog.root, [line] { line->SetText(kPanelText); });
+  const Ref<Button> watch = ui::PushButton(
+      dialog.body, "Watch", {{170, -260}, {360, 136}, "WATCH", "ui/play", ui::kGreen, 38, true});
+  // The ad covers everything at once when it has come; otherwise the panel says why.
+  watch->OnPress(OPERATION(breaks, DoneAdLoadButtonFunc), Listener(breaks, [line, breaks] {
+                   const AdsClient* client = breaks->platform().ads;
+                   if (!client || !client->Showing()) line->SetText(kNotArrived);
+                 }));
+  const auto later = Hiding(dialog.root);
+  ui::PushButton(dialog.body, "Later", {{-200, -260}, {300, 136}, "LATER", "", ui::kViolet})
+      ->OnPress(later);
+  dialog.popup->back.Add(later);
+  breaks->passingRefreshingPanel = dialog.root;
+}
+
+void AddPromoBanner(const MachineScene& scene, const Ref<QX::InterstitialAdScene>& breaks) {
+  const Ref<Object> banner = ui::HiddenGroup(scene.layers.header, "PromoBanner", kBannerAt);
+  Animate(banner, motion::SlideIn({0, 120}, 0.35f));
+  ui::Plate(banner, "Plate",
+            {.size = kBannerSize, .color = ui::kPanel, .radius = 40, .glossy = true});
+  ui::Bulbs(banner, {0, 0}, kBannerSize - 8.f, 30, 3);
+  for (int i = 0; i < static_cast<int>(kBannerMascots.size()); ++i) {
+    const Ref<Image> mascot =
+        ui::Picture(banner, kBannerMascots[i], {.at = {-440.f + 36 * i, 6.f - 4 * i}, .size = 104});
+    Animate(Ref<Object>{mascot}, motion::Bob(6, 1.4f, 0.3f * i));
+  }
+  ui::Label(banner, "MORE MACHINES", {{-125, 34}, {370, 0}, ui::Gold(44)});
+  breaks->statusLabel = ui::Label(banner, "Take a look at what else you can spin",
+                                  {{-125, -30}, {370, 64}, ui::Body(28)});
+  struct Choice {
+    const char* name;
+    const char* label;
+    Color color;
+  };
+  constexpr std::array<Choice, 3> kChoices{
+      {{"Watch", "WATCH", ui::kGreen}, {"Load", "LOAD", ui::kBlue}, {"More", "MORE", ui::kViolet}}};
+  std::array<Ref<Button>, 3> buttons;
+  for (int i = 0; i < static_cast<int>(kChoices.size()); ++i) {
+    const Choice& choice = kChoices[i];
+    buttons[i] =
+        ui::PushButton(banner, choice.name,
+                       {{140.f + 144 * i, 0}, {136, 130}, choice.label, "", choice.color, 30});
+  }
+  buttons[0]->OnPress(OPERATION(breaks, ShowInterstitial));
+  buttons[1]->OnPress(OPERATION(breaks, ReloadAdsFunc));
+  buttons[2]->OnPress(OPERATION(breaks, NextScene));
+  breaks->PromoBanner = banner;
+}
+
+}  // namespace
+
+void AddAdBreaks(MachineScene& scene) {
+  const auto breaks = scene.Add<QX::InterstitialAdScene>("InterstitialAdScene");
+  breaks->TimerCOunt = scene.timer->text;
+  if (const Ref<SpinWheelMain> wheel = scene.layers.popups->GetInChildren<SpinWheelMain>()) {
+    breaks->PackWheels = wheel->WHeelSet;
+    breaks->WheelWinAMount = wheel->PAssingWINAmount;
+    breaks->TokensCount = wheel->PassingChipCount;
+  }
+  const auto& controller = *scene.controller;
+  breaks->MegaWInGAte = controller.WInCommenPackAnimSet[QX::win_anim::kBanner];
+  if (const auto cleo = scene.layers.logic->GetInChildren<QX::CleoGame>()) {
+    breaks->JackpotGate = cleo->HideObjctsSet[QX::chip_object::kGrandResult];
+  }
+  breaks->FreespinGate =
+      scene.dialogs.splash->passingFiveOfkindanims[QX::UISGSplash::kFreeSpinsWon];
+  breaks->ReadyGate = controller.board.ReadyTextArrows;
+  breaks->door = [&game = scene.game()](std::function<void()> leave) {
+    QX::Departure::Request(game, std::move(leave));
+  };
+  AddRefreshPanel(scene, breaks);
+  AddPromoBanner(scene, breaks);
+}
+
+}  // namespace scenes
