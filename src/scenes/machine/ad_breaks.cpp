@@ -1,7 +1,6 @@
 // The machine's ad breaks: what the scheduler watches, its refresh panel and its promotion banner.
 
 #include "ads/interstitial_ad_scene.h"
-#include "bonus/cleo/cleo_game.h"
 #include "scenes/machine/pieces.h"
 #include "shell/rewards/spin_wheel.h"
 #include "slot/dialogs/departure.h"
@@ -11,11 +10,32 @@ namespace scenes {
 namespace {
 
 constexpr Vec2 kBannerAt{0, 347}, kBannerSize{1010, 150};  // over the smaller jackpots
+constexpr float kPatience = 8;  // seconds that the panel waits for an answer
 constexpr std::string_view kPanelText = "Take a short look at another of our machines.";
 constexpr std::string_view kNotArrived = "The ad has not arrived yet. Check your connection.";
 // Machines shown on the banner, by their lobby mascots.
 constexpr std::array kBannerMascots{"lobby/tiles/mascot-15", "lobby/tiles/mascot-19",
                                     "lobby/tiles/mascot-22"};
+
+// An offer that the player lets be goes by itself: a bar along the panel's foot runs down from the
+// moment the panel comes on screen.
+void AddPatience(const ui::DialogParts& dialog, const PlainOperation& later) {
+  constexpr float kWidth = 696;
+  const Ref<Object> bar = ui::Group(dialog.body, "Patience", {0, -372});
+  ui::Plate(bar, "Track", {.size = {kWidth + 4, 22}, .color = ui::kWell, .radius = 11, .rim = 2});
+  const Ref<Object> fill = ui::Group(bar, "Fill");
+  ui::Plate(fill, "Left", {.size = {kWidth, 18}, .color = ui::kGold, .radius = 9, .rim = 0});
+  const auto waited = std::make_shared<float>(0);  // seconds on screen
+  WhenShown(dialog.root, [waited] { *waited = 0; });
+  ui::EachFrame(dialog.root, [popup = dialog.popup, fill, waited, later] {
+    if (!popup->onScreen()) return;
+    *waited += popup->game().frameTime();
+    const float left = std::max(0.f, 1 - *waited / kPatience);
+    fill->scale.x = std::max(left, 0.001f);
+    fill->position.x = -kWidth / 2 * (1 - left);
+    if (left <= 0 && later.owner) later.function();
+  });
+}
 
 void AddRefreshPanel(const MachineScene& scene, const Ref<QX::InterstitialAdScene>& breaks) {
   const auto dialog = ui::Dialog(scene.layers.popups, "AdBreak",
@@ -40,6 +60,7 @@ void AddRefreshPanel(const MachineScene& scene, const Ref<QX::InterstitialAdScen
   ui::PushButton(dialog.body, "Later", {{-200, -260}, {300, 136}, "LATER", "", ui::kViolet})
       ->OnPress(later);
   dialog.popup->back.Add(later);
+  AddPatience(dialog, later);
   breaks->passingRefreshingPanel = dialog.root;
 }
 
@@ -89,9 +110,7 @@ void AddAdBreaks(MachineScene& scene) {
   }
   const auto& controller = *scene.controller;
   breaks->MegaWInGAte = controller.WInCommenPackAnimSet[QX::win_anim::kBanner];
-  if (const auto cleo = scene.layers.logic->GetInChildren<QX::CleoGame>()) {
-    breaks->JackpotGate = cleo->HideObjctsSet[QX::chip_object::kGrandResult];
-  }
+  breaks->JackpotGate = controller.celebration.JackpotPanelp;
   breaks->FreespinGate =
       scene.dialogs.splash->passingFiveOfkindanims[QX::UISGSplash::kFreeSpinsWon];
   breaks->ReadyGate = controller.board.ReadyTextArrows;
