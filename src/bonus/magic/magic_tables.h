@@ -54,9 +54,6 @@ struct Tally {
         break;
     }
   }
-  bool WinsJackpot() const {
-    return grand >= kJackpotsToWin || major >= kJackpotsToWin || minor >= kJackpotsToWin;
-  }
 };
 
 // The count-up's steps, in coins per frame.

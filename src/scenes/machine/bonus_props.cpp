@@ -72,7 +72,7 @@ void AddVault(const MachineScene& scene, const Ref<Object>& frame) {
   ui::Picture(dial, "machines/bonus/dial", {.size = 74});
   icons[cell::kVaultDial] = dial;
   const Ref<Text> gathered = ui::Label(frame, "", {{250, 1}, {150, 0}, ui::Gold(40)});
-  frame->Add<EachFrame>([&bonus = scene.controller->machineBonus, gathered] {
+  ui::EachFrame(frame, [&bonus = scene.controller->machineBonus, gathered] {
     gathered->SetText(AmountText(bonus.GatheredAmount()));
   });
 }

@@ -144,8 +144,8 @@ Ref<Object> AddRunFrame(const MachineScene& scene) {
     bonus.VampMultoplyTextPass = nullptr;
     scene.controller->LongVampIConsSymbols[icon::kBadge] = nullptr;
     const Ref<Text> gathered = ui::Label(frame, "", {{330, 1}, {300, 0}, ui::Gold(44)});
-    frame->Add<EachFrame>(
-        [&bonus, gathered] { gathered->SetText("+" + AmountText(bonus.GatheredAmount())); });
+    ui::EachFrame(
+        frame, [&bonus, gathered] { gathered->SetText("+" + AmountText(bonus.GatheredAmount())); });
   }
   return frame;
 }

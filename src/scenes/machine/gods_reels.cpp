@@ -129,8 +129,9 @@ void AddGodsRun(const MachineScene& scene) {
   run.BonusGMFreeSpinText = ui::Label(counter, "", {{-40, 1}, {560, 0}, ui::Heading(36)});
   // What the multipliers have added in this bonus, kept in the store by the machine.
   const Ref<Text> added = ui::Label(title, "", {{350, 1}, {260, 0}, ui::Gold(38)});
-  added->object().Add<EachFrame>(
-      [added] { added->SetText("+" + AmountText(added->store().Get(keys::kBonusGameTotalWin))); });
+  ui::EachFrame(title, [added] {
+    added->SetText("+" + AmountText(added->store().Get(keys::kBonusGameTotalWin)));
+  });
   run.BonusMultiTextTwo = ui::SignalText(title, "HadesTwice");
   middle[QX::middle::kStageBanner] =
       ui::HiddenGroup(scene.layers.logic, "GodsStage");  // a run's stages are under way

@@ -74,18 +74,6 @@ struct MachineScene {
   Ref<Component> soundtrack;
 };
 
-// Runs `each` every frame while its object is live.
-class EachFrame : public Component {
- public:
-  explicit EachFrame(std::function<void()> each) : each_(std::move(each)) {}
-
- protected:
-  void OnFrame() override { each_(); }
-
- private:
-  std::function<void()> each_;
-};
-
 // Runs each time the object becomes live.
 void WhenShown(const Ref<Object>& object, std::function<void()> action);
 // A hidden plate that covers the status strip, and the line of text that fits on it.

@@ -29,6 +29,9 @@ void DailyRewardUIMain::Refresh() {
   SetShown(availableMark, state == UNCLAIMED_AVAILABLE);
 }
 
+namespace {
+
+// A cell for each day, made from the template, one under the other in `group`.
 std::vector<Ref<DailyRewardUIMain>> MakeCells(const Ref<Object>& group,
                                               const ObjectTemplate& prefab,
                                               const RewardClock& run) {
@@ -50,6 +53,7 @@ std::vector<Ref<DailyRewardUIMain>> MakeCells(const Ref<Object>& group,
   return cells;
 }
 
+// Sets each cell's state from the run; true when a day can be claimed.
 bool RefreshCells(const std::vector<Ref<DailyRewardUIMain>>& cells, const RewardClock& run) {
   for (const Ref<DailyRewardUIMain>& cell : cells) {
     cell->state = cell->day == run.availableReward ? UNCLAIMED_AVAILABLE
@@ -59,6 +63,8 @@ bool RefreshCells(const std::vector<Ref<DailyRewardUIMain>>& cells, const Reward
   }
   return run.IsDayOfRun(run.availableReward);
 }
+
+}  // namespace
 
 void DailyRewardsInterfaceMain::OnWake() {
   dailyRewards = DailyRewardsMain::instance(game());

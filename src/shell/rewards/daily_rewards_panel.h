@@ -25,13 +25,6 @@ class DailyRewardUIMain : public Component {
   void Initialize();
   void Refresh();
 };
-using DailyRewardUI = DailyRewardUIMain;
-
-// What both clocks' panels do with their cells: make one for each day from the template, one under
-// the other in `group`; and set each one's state from the run, true when a day can be claimed.
-std::vector<Ref<DailyRewardUIMain>> MakeCells(const Ref<Object>& group,
-                                              const ObjectTemplate& prefab, const RewardClock& run);
-bool RefreshCells(const std::vector<Ref<DailyRewardUIMain>>& cells, const RewardClock& run);
 
 // The daily reward's panel, which also pays. It belongs to its lobby and works on the game's one
 // DailyRewardsMain, which outlives the lobby.

@@ -74,7 +74,6 @@ class RewardClock : public Component {
   void StoreClaimTime();
   // The time left until `span` has passed since the last claim.
   std::chrono::microseconds Left(std::chrono::microseconds span) const;
-  const RunKeys& runKeys() const { return keys_; }
 
  private:
   RunKeys keys_;

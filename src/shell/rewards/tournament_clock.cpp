@@ -47,11 +47,6 @@ void DailyRewards::PrizerforCLames() {
   CheckRewards();
 }
 
-void DailyRewards::ClaimPrize() {
-  ClaimDay();
-  CheckRewards();
-}
-
 void DailyRewardsInterface::ReadRestartGate() {
   game().Shared<TournamentRestart>().PassingGateTimerINT = IsShown(passingTimerGate) ? 1 : 0;
 }
@@ -64,9 +59,6 @@ void DailyRewardsInterface::OnWake() {
 
 void DailyRewardsInterface::OnStart() {
   ReadRestartGate();
-  dailyRewardsUI = MakeCells(dailyRewardsGroup, dailyRewardPrefab, *dailyRewards);
-  SetShown(panelDebug, isDebug);
-  Hide(buttonClose);
   UpdateUI();
 }
 
@@ -84,9 +76,7 @@ void DailyRewardsInterface::OnFrame() {
 
 void DailyRewardsInterface::UpdateUI() {
   dailyRewards->CheckRewards();
-  readyToClaim = RefreshCells(dailyRewardsUI, *dailyRewards);
-  SetShown(buttonClaim, readyToClaim);
-  SetShown(buttonClose, !readyToClaim);
+  readyToClaim = dailyRewards->IsDayOfRun(dailyRewards->availableReward);
   if (readyToClaim) SetText(textTimeDue, DailyRewardsInterfaceMain::kClaimText);
 }
 
@@ -96,24 +86,6 @@ void DailyRewardsInterface::RestartTimer() {
   SetText(LIveStateTExtPAss, "Live");
   game().Shared<TournamentRestart>().PassingGateTimerINT = 1;
   dailyRewards->PrizerforCLames();
-  readyToClaim = false;
-}
-
-void DailyRewardsInterface::Claim() {
-  dailyRewards->ClaimPrize();
-  readyToClaim = false;
-  UpdateUI();
-}
-
-void DailyRewardsInterface::Advance(hours by) {
-  dailyRewards->debugTime += by;
-  UpdateUI();
-}
-
-void DailyRewardsInterface::ResetClock() {
-  dailyRewards->Reset();
-  dailyRewards->debugTime = 0h;
-  dailyRewards->lastRewardTime = {};
   readyToClaim = false;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "shell/rewards/daily_rewards_panel.h"
 #include "shell/rewards/reward_clock.h"
@@ -34,7 +33,6 @@ class DailyRewards : public DailyRewardsCore<DailyRewards> {
   std::chrono::microseconds GetTimeDifference();
   // Marks the start of a period.
   void PrizerforCLames();
-  void ClaimPrize();
 
  protected:
   void OnStart() override;
@@ -50,19 +48,11 @@ class DailyRewardsInterface : public Component {
   Ref<Object> passingTimerGate;  // shown while a new period is due
   Ref<Text> textTimeDue;         // the tournament's timer text
   Ref<Text> LIveStateTExtPAss;   // the tournament's status text
-  ObjectTemplate dailyRewardPrefab;
-  Ref<Object> dailyRewardsGroup;
-  Ref<ScrollView> scrollRect;
-  bool isDebug = false;
-  Ref<Object> panelDebug, buttonClaim, buttonClose;
+  // Its panel stays hidden, so it has no cells, claim or debug buttons: a period ends only by a
+  // restart.
 
   // Starts a new period.
   void RestartTimer();
-  void Claim();
-  void AdvanceDay() { Advance(std::chrono::hours{24}); }
-  void AdvanceHour() { Advance(std::chrono::hours{1}); }
-  void ResetClock();
-  void ReloadScene() { game().scenes().Load(game().scenes().current()); }
 
   bool readyToClaim = false;  // the period is over, or none has started
 
@@ -73,11 +63,9 @@ class DailyRewardsInterface : public Component {
 
  private:
   void UpdateUI();
-  void Advance(std::chrono::hours by);
   void ReadRestartGate();
 
   Ref<DailyRewards> dailyRewards;
-  std::vector<Ref<DailyRewardUI>> dailyRewardsUI;
 };
 
 }  // namespace Pellwick

@@ -45,7 +45,6 @@ class GodsRun : public ControllerFeature {
  private:
   void OpenStage();
   StepSequence SlowerSpinStart();
-  void ShowWilds(int count);
   StepSequence DraggonANimCLose();
   StepSequence BonusSpinextHideAnimSlower();
   StepSequence BonusWintextHideAnimSlower();
