@@ -17,7 +17,10 @@ struct Field {
   Form form;
 };
 
+// A member's name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define ZEVOR_SETTING(path) [](Settings& settings) -> std::string& { return settings.path; }
+// NOLINTEND(bugprone-macro-parentheses)
 
 constexpr Field kFields[] = {
     {"service.url", ZEVOR_SETTING(serviceUrl), Form::Address},
