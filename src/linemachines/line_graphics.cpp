@@ -124,8 +124,14 @@ void LineMachine::WinEffects() {
   if (!displayWinningEffects) return;
   if (userData) {
     const bool counting = userData->fluxCoins != userData->coins;
-    if (counting && !IsShown(coinShower)) Show(coinShower);
-    if (!counting && IsShown(coinShower)) Hide(coinShower);
+    if (counting && !IsShown(coinShower)) {
+      Show(coinShower);
+      OnCoinShower(true);
+    }
+    if (!counting && IsShown(coinShower)) {
+      Hide(coinShower);
+      OnCoinShower(false);
+    }
   }
   effectsTimer += frameTime();
   if (effectsTimer >= kBlinkPeriod) effectsTimer = 0;

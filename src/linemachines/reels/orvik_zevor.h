@@ -61,6 +61,7 @@ class OrvikZevor : public LineMachine {
   bool SpinRuns() const override { return spinning; }
   bool TakeClick(Vec2 point) override;
   void OnBetChanged() override;
+  void OnCoinShower(bool on) override;
 
  private:
   friend class PickBonus;

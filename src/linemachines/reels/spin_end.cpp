@@ -96,6 +96,13 @@ void OrvikZevor::OnBetChanged() {
   if (PayBoard) PayBoard->Send("Refresh");
 }
 
+void OrvikZevor::OnCoinShower(bool on) {
+  if (!on) return Hide(CoinRollerObject);
+  Show(CoinFlashObject, CoinRollerObject);
+  SetTrigger(CoinFlashObject, "winFlash");
+  SetTrigger(CoinRollerObject, "coinRollAnim");
+}
+
 StepSequence OrvikZevor::HideFlash() {
   co_await Seconds{kFlashSeconds};
   Hide(FreSpinObjwectFlash);

@@ -11,6 +11,7 @@ namespace {
 constexpr float kDoorThickness = 240, kWallThickness = 6, kWallHeight = 4000;
 // The window shows this much below the symbols, where the trapdoors' leaves hang.
 constexpr float kHatchRoom = 36, kLeafThickness = 24;
+constexpr float kBurstAfter = 1;                  // seconds from the settle to the winners' burst
 constexpr float kLeafOpen = 80, kLeafSpeed = 14;  // degrees; how fast a leaf swings, per second
 
 // The two leaves of a trapdoor, which swing down while its door is open and shut when it closes.
@@ -99,6 +100,12 @@ Ref<DropZevor> BuildDropMachine(const Ref<Object>& root, int symbolSet, const Th
   AuthorSymbols(*machine, true);
   if (const auto* set = symbol_sets::Find(symbolSet)) {
     symbol_sets::ApplyPictures(root->game(), *set, machine->iconInfo);
+  }
+  // A winner stays lit until it bursts, a second after the drop settles.
+  for (IconInfo& icon : machine->iconInfo) {
+    if (!icon.spriteAnimation.empty()) {
+      icon.animatedFramesPerSecond = kBurstAfter / static_cast<float>(icon.spriteAnimation.size());
+    }
   }
   AuthorLines(*machine);
   AuthorSounds(*machine, true);

@@ -86,6 +86,8 @@ StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bo
                 .radius = ui::kRound,
                 .beckons = true});
   status.deck = deck;
+  status.betWell = bet->object().parent();
+  status.totalBetWell = total->object().parent();
   return status;
 }
 

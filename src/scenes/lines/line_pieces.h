@@ -48,6 +48,7 @@ void AddLineGraphics(LineMachine& machine);
 struct StatusParts {
   Ref<Object> ready, spinning, win, freeSpins;
   Ref<Object> deck;
+  Ref<Object> betWell, totalBetWell;
 };
 // Where the reel machine's double button stands, right of a narrower win.
 inline constexpr Vec2 kDoubleAt{440, -590};

@@ -1,6 +1,7 @@
 // The reel line machine's scenes: the multi machine "2", three named machines and their looks.
 
 #include "core/keys.h"
+#include "core/number_text.h"
 #include "linemachines/reels/orvik_zevor.h"
 #include "scenes/lines/line_scenes.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr std::array<float, 12> kChestValues{500,   1'200, 800,   2'500, 600,    1'500,
                                              5'000, 900,   2'000, 700,   10'000, 1'000};
 constexpr int kChestColumns = 4;
+constexpr float kRollerY = -243;       // over the status strip
+constexpr Vec2 kFreeSpinSign{0, 560};  // where the sign of the panels stands
 constexpr Vec2 kChestStep{210, 170};
 
 // Over the room: a lift, a shade, and rising bubbles, which the symbol set switches.
@@ -21,6 +24,64 @@ void AddBackgrounds(const Ref<Object>& scenery, OrvikZevor& machine) {
   machine.backgrounds[2] = ui::Group(scenery, "Bubble");
   ui::Sparkles(machine.backgrounds[2], {0, 0}, {1000, 1800}, 6);
   Hide(machine.backgrounds[1], machine.backgrounds[2]);
+}
+
+// Counts the spin's win up beside the rolling coins, as the balance takes it in.
+class CoinRoller : public Component {
+ public:
+  Ref<OrvikZevor> machine;
+  Ref<Text> amount;
+
+ protected:
+  void OnFrame() override {
+    if (!machine || !machine->userData) return;
+    const UserData& player = *machine->userData;
+    const double counted = machine->totalPayout - (player.coins - player.fluxCoins);
+    SetText(amount, "+" + AmountText(std::clamp(counted, 0.0, machine->totalPayout)));
+  }
+};
+
+// A flash over the reels and a plate of rolling coins over the status strip while a win counts.
+void AddWinShow(const Ref<Object>& root, const Ref<OrvikZevor>& machine) {
+  const Ref<Object> flash = machine->CoinFlashObject =
+      ui::HiddenGroup(root, "CoinFlash", kReelCentre);
+  ui::Halo(flash, {0, 0}, kWindow + 40.f, Rgb(0xfff0a0));
+  const auto flashing = flash->Add<Animator>();
+  flashing->AddState({.name = "Idle", .motion = motion::Hold({.alpha = 0})});
+  flashing->AddState({.name = "Flash",
+                      .motion = motion::Keyframes({{0, Pose{.alpha = 0}},
+                                                   {0.15f, Pose{.scale = Vec2{1.04f}, .alpha = 1}},
+                                                   {0.7f, Pose{.alpha = 0}}}),
+                      .length = 0.7f,
+                      .next = "Idle"});
+  flashing->WhenTrigger("winFlash", "Flash");
+
+  const Ref<Object> roller = machine->CoinRollerObject =
+      ui::HiddenGroup(root, "CoinRoller", {0, kRollerY});
+  ui::Plate(
+      roller, "Plate",
+      {.size = {700, 100}, .color = ui::kGold, .radius = ui::kRound, .rim = 5, .glossy = true});
+  for (const float side : {-1.f, 1.f}) {
+    Animate(Ref<Object>{ui::Picture(roller, "ui/coin", {.at = {side * 290, 0}, .size = 84})},
+            motion::Spin(side * 240));
+  }
+  const auto counter = roller->Add<CoinRoller>();
+  counter->machine = machine;
+  counter->amount = ui::Label(roller, "", {.box = {460, 72}, .style = ui::Title(64)});
+  const auto rolling = roller->Add<Animator>();
+  rolling->AddState({.name = "Still", .motion = motion::Hold({})});
+  rolling->AddState(
+      {.name = "Roll", .motion = motion::PopIn(0.3f), .length = 0.3f, .next = "Still"});
+  rolling->WhenTrigger("coinRollAnim", "Roll");
+}
+
+// Light that bursts behind the free-spin sign as a series begins.
+void AddFreeSpinFlash(const Ref<Object>& root, OrvikZevor& machine) {
+  const Ref<Object> flash = machine.FreSpinObjwectFlash =
+      ui::HiddenGroup(root, "FreeSpinFlash", kFreeSpinSign);
+  ui::Rays(flash, {.size = 900, .color = ui::kOrange.WithAlpha(0.6f)});
+  ui::Glow(flash, {.size = 760, .color = ui::kGold.WithAlpha(0.7f)});
+  Animate(flash, motion::PopIn(0.4f));
 }
 
 void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
@@ -79,7 +140,10 @@ Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> sym
   AddLineGraphics(*machine);
   machine->bonus.bonusInfo.fadeObjects = {cabinet.window};
   AddPickBonus(cabinet.cabinet, machine);
+  AddFreeSpinFlash(root, *machine);
   const StatusParts status = AddDeck(root, machine, true);
+  machine->BetAmountText = status.betWell;
+  machine->BetAmountTextNUmber = status.totalBetWell;
   ui::PushButton(status.deck, "Double",
                  {.at = kDoubleAt, .size = {180, 130}, .label = "DOUBLE", .color = ui::kRed})
       ->OnPress(OPERATION(machine, DoubleBet));
@@ -89,6 +153,7 @@ Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> sym
   machine->WinTextonBoard = status.win;
   machine->FreeSpinsSet = status.freeSpins;
   AddPanels(root, machine, false);
+  AddWinShow(root, machine);
   return machine;
 }
 
