@@ -1,5 +1,6 @@
 #include "host/ads/house_ads.h"
 
+#include "engine/draw/stage.h"
 #include "engine/engine.h"
 #include "engine/widgets/popup.h"
 #include "host/ads/house_ad_view.h"
@@ -124,3 +125,15 @@ TEST_F(HouseAdsTest, AnAdThatItsHolderDroppedStillLoadsAndRaisesItsEvents) {
 }
 
 }  // namespace
+
+TEST_F(HouseAdsTest, AnAdGoesOverAPopUpThatStaysOpenBeneathIt) {
+  const Ref<Object> dialog = ticker->object().AddChild("Dialog");
+  dialog->SetShown(false);
+  dialog->Add<Popup>();
+  dialog->SetShown(true);
+  auto ad = Loaded(ads.NewRewarded("unit"));
+  ad->Show();
+  Frames(2);
+  ASSERT_TRUE(game->stage().TopPopup());
+  EXPECT_EQ(game->stage().TopPopup()->object().name, "HouseAd");
+}
