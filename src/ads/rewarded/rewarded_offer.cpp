@@ -13,11 +13,9 @@
 namespace {
 
 std::string NoVideoReason(const std::string& failure) {
-  if (failure.empty()) {
-    return "The video has not arrived yet, so nothing was paid. Try again in a moment.";
-  }
-  return fmt::format("No video could be loaded ({}), so nothing was paid. Try again later.",
-                     failure);
+  if (failure.empty())
+    return "The video is still on its way. Nothing was paid: try again in a moment.";
+  return failure + ". Nothing was paid: try again in a moment.";
 }
 
 }  // namespace
@@ -97,24 +95,34 @@ StepSequence RewardedOffer::WatchDelay() {
 
 double RewardedOffer::UserChoseToWatchAd() {
   Hide(WaitLoadtxtpass);
-  if (!ready()) {
-    SetText(noVideoText, NoVideoReason(lastFailure_));
-    Show(noVideoNotice);
-    Load();
-    NotWatched();
-    return 0;
-  }
+  if (!ready()) return NoVideo();
   const double amount = Credit();
   if (amount <= 0) return 0;
   rewardedAd->Show();
+  // The coins come with the video: one that could not be shown pays nothing.
+  if (!platform().ads->Showing()) return NoVideo();
   PassingMainBal = balance::Stored(game());
   PassingMainBalTwo = balance::Pay(game(), amount, reason());
   SetText(MainBalancetxt, AmountText(PassingMainBalTwo));
   SetText(balancetwotxt, AmountText(PassingMainBalTwo));
   Credited(amount);
-  paid.Raise(amount);
+  Run(AfterVideo(amount));
   Load();
   return amount;
+}
+
+// The scene stands still beneath the video, so this goes on once the player has closed it.
+StepSequence RewardedOffer::AfterVideo(double amount) {
+  co_await NextFrame{};
+  paid.Raise(amount);
+}
+
+double RewardedOffer::NoVideo() {
+  SetText(noVideoText, NoVideoReason(lastFailure_));
+  Show(noVideoNotice);
+  Load();
+  NotWatched();
+  return 0;
 }
 
 void RewardedOffer::Finished() { game().Shared<Ledger>().Finished(Played::Rewarded); }

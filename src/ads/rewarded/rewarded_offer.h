@@ -24,7 +24,7 @@ class RewardedOffer : public Component {
   Ref<Text> noVideoText;                    // why
   Ref<Text> MainBalancetxt, balancetwotxt;  // balance texts that the credit writes, when bound
   double PassingMainBal = 0, PassingMainBalTwo = 0;  // the balance before and after the credit
-  // Raised with the amount once it has been paid.
+  // Raised with the amount that a video paid, once the player is back from it.
   Event<double> paid;
 
   // Requests a new video at once.
@@ -62,7 +62,10 @@ class RewardedOffer : public Component {
  private:
   void Load();
   void LoadFailed(const std::string& message);
+  // Answers an attempt that could show no video.
+  double NoVideo();
   StepSequence WatchDelay();
+  StepSequence AfterVideo(double amount);
   StepSequence RetryLoad(double pause);
 
   int failures_ = 0;         // failed loads in a row

@@ -21,7 +21,6 @@ void RewardsVideoAdsFever::Choose(rewarded::Pack pack) {
 }
 
 void RewardsVideoAdsFever::Credited(double /*amount*/) {
-  Replay(Coinsflyer);
   Restart(&RewardsVideoAdsFever::FlyerDelay);
   switch (series_.AfterCredit()) {
     case Next::Nothing:
@@ -49,7 +48,10 @@ StepSequence RewardsVideoAdsFever::NextVideoDelay() {
   UserChoseToWatchAd();
 }
 
+// The coins fly once the player is back from the video, beneath which the scene stands still.
 StepSequence RewardsVideoAdsFever::FlyerDelay() {
+  co_await NextFrame{};
+  Replay(Coinsflyer);
   co_await Seconds{rewarded::kFlyerSeconds};
   Hide(Coinsflyer);
 }
