@@ -14,7 +14,8 @@ using namespace ui;
 using namespace videos;
 using rewarded::Pack;
 
-constexpr Vec2 kVideoButton{452, -640};  // over the list, beside the dock's VIP
+// At the right edge, over the gap between the second and third rows of machines.
+constexpr Vec2 kVideoButton{466, -300};
 constexpr float kCardWidth = 840, kCardHeight = 280;
 
 void SingleVideo(const LobbyScene& lobby) {
@@ -69,6 +70,8 @@ Ref<Object> NextVideoPanel(const Ref<RewardsVideoAdsFever>& offer, Parent over) 
     return Pose{.offset = {(share - 1) * width / 2, 0}, .scale = {share, 1}};
   });
   bar->SetValue(1);
+  // The player may stop the series here; what it has paid stays paid.
+  CloseWith(next, OPERATION(offer, CLoseFuncVideoAdsSerisFunc));
   return next.root;
 }
 
