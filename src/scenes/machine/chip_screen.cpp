@@ -1,4 +1,4 @@
-// The chip bonus: its board over the reels, its counters, the choice of variant and the results.
+// The chip bonus: its board over the reels, its counters and the choice of variant.
 
 #include "bonus/cleo/cleo_game.h"
 #include "scenes/machine/bonus_pieces.h"
@@ -171,46 +171,6 @@ Ref<Object> ChoicePanel(const MachineScene& scene, const Ref<QX::CleoGame>& cleo
   return dialog.root;
 }
 
-Ref<Object> ResultPanel(const MachineScene& scene, const Ref<QX::CleoGame>& cleo, bool grand) {
-  const auto dialog = ui::Dialog(scene.layers.popups, grand ? "ChipGrand" : "ChipResult",
-                                 {.size = {900, 760},
-                                  .title = grand ? "GRAND JACKPOT!" : "BONUS COMPLETE",
-                                  .icon = grand ? "ui/crown" : "ui/money-bag",
-                                  .ribbon = grand ? ui::kRed : ui::kBlue});
-  if (grand) {
-    ui::Rays(dialog.body, {{0, 80}, 1000});
-    ui::CoinRain(dialog.root);
-  }
-  ui::Label(dialog.body, grand ? "YOUR CHIPS AND THE GRAND PAY" : "YOUR CHIPS PAY",
-            {{0, 190}, {760, 0}, ui::Heading(48)});
-  const auto total =
-      cleo->BonusTextSet[grand ? QX::chip_text::kGrandResult : QX::chip_text::kResult] =
-          ui::Label(dialog.body, "", {{0, 40}, {780, 0}, ui::Gold(120)});
-  Animate(total, motion::PopIn(0.4f) + motion::Pulse(0.04f, 1.2f));
-  ui::CoinBurst(dialog.body, {0, 40}, 6);
-  ui::PushButton(
-      dialog.body, "Collect",
-      {.at = {0, -220}, .size = {480, 140}, .label = "COLLECT", .icon = "ui/coin", .beckons = true})
-      ->OnPress(OPERATION(cleo, CompleteCLoseBonusFunc));
-  dialog.popup->back.Add(OPERATION(cleo, CompleteCLoseBonusFunc));
-  return dialog.root;
-}
-
-// Crowns the machine's celebration of a bonus that took the Grand.
-Ref<Object> JackpotPanel(const MachineScene& scene, const Ref<QX::CleoGame>& cleo) {
-  const auto dialog = ui::Dialog(scene.layers.popups, "Jackpot",
-                                 {.size = {900, 700}, .title = "JACKPOT!", .icon = "ui/crown"});
-  ui::Rays(dialog.body, {{0, 70}, 900});
-  ui::CoinRain(dialog.root);
-  Animate(ui::Label(dialog.body, "GRAND", {{0, 90}, {760, 0}, ui::Gold(170)}),
-          motion::PopIn(0.4f) + motion::Pulse(0.05f, 1.1f));
-  ui::Label(dialog.body, "The Grand jackpot is yours!", {{0, -50}, {780, 0}, ui::Heading(50)});
-  ui::PushButton(dialog.body, "Ok", {.at = {0, -210}, .size = {420, 140}, .label = "HOORAY!"})
-      ->OnPress(OPERATION(cleo, CloseJackPotPanel));
-  dialog.popup->back.Add(OPERATION(cleo, CloseJackPotPanel));
-  return dialog.root;
-}
-
 }  // namespace
 
 void AddChipBonus(MachineScene& scene, const Ref<QX::CleoGame>& cleo) {
@@ -222,9 +182,10 @@ void AddChipBonus(MachineScene& scene, const Ref<QX::CleoGame>& cleo) {
   frames[kMachineParts] = scene.logo;
   const Ref<Object> choice = frames[kStartHidden] = ChoicePanel(scene, cleo);
   scene.controller->WInCommenPackAnimSet[QX::win_anim::kChipChoicePanel] = choice;
-  frames[kResult] = ResultPanel(scene, cleo, false);
-  frames[kGrandResult] = ResultPanel(scene, cleo, true);
-  frames[kJackpotPanel] = scene.controller->celebration.JackpotPanelp = JackpotPanel(scene, cleo);
+  frames[kResult] = ChipResultPanel(scene, cleo, false);
+  frames[kGrandResult] = ChipResultPanel(scene, cleo, true);
+  frames[kJackpotPanel] = scene.controller->celebration.JackpotPanelp =
+      ChipJackpotPanel(scene, cleo);
   // The close hands the total to the machine's own celebration.
   const Ref<Object> celebrate = cleo->ClosingCelebration[0] =
       ui::Signal(scene.layers.logic, "CelebrateChips");
