@@ -8,9 +8,6 @@ struct EZ_Time {
   static constexpr double timeout = 5;  // seconds after a failure until local time stands in
 
   StepSequence GetServerTime(Game& game);
-  Clock::LocalTime ConvertLocalToServerTime(Clock::LocalTime time) const {
-    return time - LocalTimeMinusServerTime;
-  }
 
   Clock::LocalTime myDateTime;
   std::chrono::microseconds LocalTimeMinusServerTime{0};
