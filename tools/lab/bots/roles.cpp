@@ -36,7 +36,7 @@ const std::vector<Casting> kCastings{
     {Role::Menu,
      {"*.OnButtonOption", "*.OnButtonPayTable", "*.PayTable", "*.RewarsPanelOpen", "*.MusicToggled",
       "*.SoundToggled", "*.SoundsO*Func", "*.VipClassPanelOpenFAKE", "*.OpenPaytableFunc",
-      "*.MaximizeLeaderbaordFunc"}},
+      "*.MaximizeLeaderbaordFunc", "*.OPenStaticPanelFunc", "*.PowerDescriptionPackFuncOpen"}},
     {Role::Dismiss,
      {"*.*Close*", "*.Hide", "*.*Cancel*", "*.OnButtonOk", "*.RewardsPanelOff", "*.Dismiss",
       "*.OnButtonContinue", "*.OnButtonBackToGame"}},
