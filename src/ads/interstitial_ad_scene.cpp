@@ -60,7 +60,7 @@ void InterstitialAdScene::Trigger(AdContext context) {
 
 void InterstitialAdScene::DoneAdLoadButtonFunc() {
   if (IsLoaded()) {
-    ShowAd();
+    ShowNow();
   } else {
     ReloadAds();
   }
@@ -70,8 +70,16 @@ void InterstitialAdScene::DoneAdLoadButtonFunc() {
 // A status line that said "not loaded" after the ad had shown would tell the player the opposite
 // of what happened, so it is written only when no ad has shown.
 void InterstitialAdScene::GameOver() {
-  if (IsLoaded()) return ShowAd();
+  if (IsLoaded()) return ShowNow();
   Restart(&InterstitialAdScene::ShowInterstitialTwoLate);
+}
+
+// An ad that has shown ends the retries, whichever press showed it: else they would show the next
+// one unasked.
+void InterstitialAdScene::ShowNow() {
+  Stop(&InterstitialAdScene::ShowInterstitialTwoLate);
+  Stop(&InterstitialAdScene::ShowLater);
+  ShowAd();
 }
 
 void InterstitialAdScene::ShowInterstitial() {

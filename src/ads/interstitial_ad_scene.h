@@ -58,6 +58,7 @@ class InterstitialAdScene : public InterstitialHolder {
 
  private:
   void ChooseAppId();
+  void ShowNow();
   void WatchCountdown();
   void WatchWheel();
   void WatchWinPanels();

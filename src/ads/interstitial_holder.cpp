@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/ledger.h"
 #include "engine/game.h"
 
 namespace ads {
@@ -45,7 +46,10 @@ void InterstitialHolder::Request() {
             if (current) self.Failed(message);
           }),
       .opening = handler([](InterstitialHolder& self, bool) { self.Note(ads::kOpenedText); }),
-      .closed = handler([](InterstitialHolder& self, bool) { self.Note(ads::kClosedText); }),
+      .closed = handler([](InterstitialHolder& self, bool) {
+        self.Note(ads::kClosedText);
+        self.game().Shared<Ledger>().Finished(Played::Interstitial);
+      }),
       .leavingApplication =
           handler([](InterstitialHolder& self, bool) { self.Note(ads::kLeavingText); }),
   });

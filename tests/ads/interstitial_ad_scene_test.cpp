@@ -179,6 +179,17 @@ TEST_F(AdBreaksTest, ADelayedShowRetriesEveryEightSecondsAndSaysSoUntilAnAdHasSh
   EXPECT_EQ(breaks->statusLabel->text(), "");  // it did show
   Wait(3 * InterstitialAdScene::kLoadWait);
   EXPECT_EQ(ads.shows(), 1);
+
+  // Retries end once an ad has shown, even by another press.
+  ads.Close();
+  breaks->GameOver();
+  ads.Finish(true);
+  breaks->DoneAdLoadButtonFunc();
+  for (int i = 0; i < 4; ++i) {
+    Wait(InterstitialAdScene::kLoadWait);
+    ads.Finish(true);
+  }
+  EXPECT_EQ(ads.shows(), 2);
 }
 
 TEST_F(AdBreaksTest, AFailedLoadIsRetriedAtOnceAndThenAfterGrowingPauses) {

@@ -17,7 +17,8 @@ constexpr Color kGold = Rgb(0xffd34d);
 constexpr Color kCream = Rgb(0xfffbd8);
 constexpr Color kAmber = Rgb(0xffa310);
 constexpr Color kInk = Rgb(0x24082c);
-constexpr Color kGreen = Rgb(0x3cb824);
+constexpr Color kGreen = Rgb(0x5fd83c);
+constexpr Color kDeepGreen = Rgb(0x23861a);
 constexpr float kCloseSize = 150;   // the countdown ring and the close button
 constexpr Vec2 kCorner{430, 830};   // their place, top right
 constexpr Vec2 kBadge{-440, 850};   // the mark "Ad", top left
@@ -127,9 +128,14 @@ void HouseAdView::Build(int machine, bool video) {
   // The way out to the game's store page, as an ad's link would lead.
   const Ref<Object> visit = root.AddChild("Visit", {0, -790});
   visit->size = {560, 150};
-  Ref<Image> plate = visit->Add<Image>();
+  Ref<Image> rim = visit->Add<Image>();
+  rim->SetSprite("ui/gold-disc-l");
+  const Ref<Object> face = visit->AddChild("Face");
+  face->size = visit->size - Vec2{14, 14};
+  Ref<Image> plate = face->Add<Image>();
   plate->SetSprite("ui/disc-l");
   plate->color = kGreen;
+  plate->lowerColor = kDeepGreen;
   visit->Add<Button>()->OnPress(OPERATION(this, Visit));
   Label(*visit, "SEE IT IN THE STORE", {0, 4}, {480, 80}, Lettering(50));
   Animate(*visit, motion::Pulse(0.03f, 1.2f));

@@ -9,7 +9,7 @@
 namespace scenes {
 namespace {
 
-constexpr Vec2 kBannerAt{0, 347}, kBannerSize{1010, 150};  // over the smaller jackpots
+constexpr Vec2 kBannerAt{0, 344}, kBannerSize{1010, 120};  // over the smaller jackpots
 constexpr float kPatience = 8;  // seconds that the panel waits for an answer
 constexpr std::string_view kPanelText = "Take a short look at another of our machines.";
 constexpr std::string_view kNotArrived = "The ad has not arrived yet. Check your connection.";
@@ -72,12 +72,12 @@ void AddPromoBanner(const MachineScene& scene, const Ref<QX::InterstitialAdScene
   ui::Bulbs(banner, {0, 0}, kBannerSize - 8.f, 30, 3);
   for (int i = 0; i < static_cast<int>(kBannerMascots.size()); ++i) {
     const Ref<Image> mascot =
-        ui::Picture(banner, kBannerMascots[i], {.at = {-440.f + 36 * i, 6.f - 4 * i}, .size = 104});
+        ui::Picture(banner, kBannerMascots[i], {.at = {-440.f + 36 * i, 4.f - 4 * i}, .size = 96});
     Animate(Ref<Object>{mascot}, motion::Bob(6, 1.4f, 0.3f * i));
   }
-  ui::Label(banner, "MORE MACHINES", {{-125, 34}, {370, 0}, ui::Gold(44)});
-  breaks->statusLabel = ui::Label(banner, "Take a look at what else you can spin",
-                                  {{-125, -30}, {370, 64}, ui::Body(28)});
+  ui::Label(banner, "MORE MACHINES", {{-125, 28}, {370, 0}, ui::Gold(42)});
+  breaks->statusLabel =
+      ui::Label(banner, "See what else you can spin", {{-125, -24}, {370, 60}, ui::Body(27)});
   struct Choice {
     const char* name;
     const char* label;

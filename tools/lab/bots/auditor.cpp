@@ -10,6 +10,7 @@
 #include "lab/bots/roles.h"
 #include "lab/failure.h"
 #include "lab/sight.h"
+#include "slot/reels/slot_game.h"
 
 namespace lab {
 namespace {
@@ -92,6 +93,7 @@ void Auditor::Sample() {
   if (std::exchange(coins_, coins) != coins || moved) countingAt_ = now;
 
   CheckProgress(busy);
+  CheckAdBreak();
   if (scope_ != Scope::Everything) return;
   if (SecondsAtRest() >= kLongestBooking) CheckLedger();
   if (SecondsQuiet() < kSettleTime) {
@@ -165,6 +167,31 @@ void Auditor::CheckCover() {
   const std::string obstacle = SpinObstacle();
   if (obstacle.empty()) playableAt_ = sampledAt_;
   if (sampledAt_ - playableAt_ > kLongestCover) Stuck("no spin can start at rest: " + obstacle);
+}
+
+Auditor::UnderAd Auditor::Beneath() const {
+  UnderAd now{world_.scene(), world_.store().Get(keys::kCoins), world_.account().spins()};
+  for (std::size_t i = 0; i < kBonusFlags.size(); ++i)
+    now.flags[i] = world_.store().Get(kBonusFlags[i]);
+  if (const Ref<QX::SlotGame> slot = world_.game().Instance<QX::SlotGame>()) {
+    now.freeSpins = slot->gameResult.FreeSpinCount;
+    now.freeSpinTotal = slot->gameResult.FreeSpinTotalCount;
+  }
+  return now;
+}
+
+void Auditor::CheckAdBreak() {
+  if (!world_.ads().Showing()) return underAd_.reset();
+  const UnderAd now = Beneath();
+  if (!underAd_) underAd_ = now;
+  if (now == *underAd_) return;
+  const double coins = now.coins - underAd_->coins;
+  throw Failure(
+      fmt::format("the game went on under an ad: the balance moved by {}, spins {}, "
+                  "free spins {} of {} (were {} of {}), scene \"{}\"",
+                  PlainText(coins), now.spins - underAd_->spins, now.freeSpins, now.freeSpinTotal,
+                  underAd_->freeSpins, underAd_->freeSpinTotal, now.scene),
+      coins != 0 ? Failure::Kind::Coins : Failure::Kind::Stuck, coins);
 }
 
 std::string Auditor::SpinObstacle() const {
