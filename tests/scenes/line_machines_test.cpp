@@ -298,3 +298,42 @@ TEST(ReelLineTest, ALineRunsFromItsBoxThroughItsCellsInTheOrderItIsDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cells of a winning line light up frame by frame and come back to their own picture.
+TEST(ReelLineTest, WinningCellsPlayTheirFramesOnceAndShowTheirPictureAgain) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "VazereRid");
+  std::vector<const SlotInfo*> winners;
+  for (int spin = 0; spin < 200 && winners.empty(); ++spin) {
+    while (machine->Busy()) world.Step();
+    machine->Spin(static_cast<float>(machine->TotalBet()));
+    while (machine->spinning) world.Step();
+    for (const ReelInfo& reel : machine->reelInfo) {
+      for (const SlotInfo& slot : reel.slotOrder) {
+        if (slot.animating) winners.push_back(&slot);
+      }
+    }
+  }
+  ASSERT_FALSE(winners.empty()) << "no line won in 200 spins";
+  const auto shown = [](const SlotInfo& slot) { return slot.sprite->Get<Image>()->sprite; };
+  const SlotInfo& cell = *winners.front();
+  const IconInfo& icon = machine->iconInfo[cell.ID];
+  ASSERT_GT(icon.spriteAnimation.size(), 2u);
+  EXPECT_EQ(shown(cell), icon.spriteAnimation[0]);
+  std::vector<const Sprite*> seen{shown(cell)};
+  for (double seconds = 0; cell.canAnimate; seconds += World::kFrame) {
+    ASSERT_LT(seconds, 5) << "the frames never end";
+    world.Step();
+    if (shown(cell) != seen.back()) seen.push_back(shown(cell));
+  }
+  EXPECT_EQ(seen, [&] {
+    std::vector<const Sprite*> expected = icon.spriteAnimation;
+    expected.push_back(icon.spriteAnimation.front());
+    return expected;
+  }()) << "each frame once, in order, then the first again";
+  EXPECT_FALSE(cell.animating);
+}
+
+}  // namespace

@@ -56,8 +56,9 @@ StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bo
   const Ref<Object> deck = ui::Group(root, "Deck");
   const Ref<Text> lines = Well(deck, "LINES", {-270, kWellsY}, 150);
   Stepper(deck, machine, {-270, kWellsY}, 150, Function::DecreaseLines, Function::IncreaseLines);
-  const Ref<Text> bet = Well(deck, "BET", {270, kWellsY}, 170);
-  Stepper(deck, machine, {270, kWellsY}, 170, Function::DecreaseBet, Function::IncreaseBet);
+  const Ref<Object> betRow = ui::Group(deck, "BetRow");
+  const Ref<Text> bet = Well(betRow, "BET", {270, kWellsY}, 170);
+  Stepper(betRow, machine, {270, kWellsY}, 170, Function::DecreaseBet, Function::IncreaseBet);
   const Ref<Text> total = Well(deck, "TOTAL BET", {-250, kWinY}, 420);
   const Ref<Text> win =
       roomForDouble ? Well(deck, "WIN", {180, kWinY}, 300) : Well(deck, "WIN", {250, kWinY}, 420);
@@ -86,7 +87,7 @@ StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bo
                 .radius = ui::kRound,
                 .beckons = true});
   status.deck = deck;
-  status.betWell = bet->object().parent();
+  status.betWell = betRow;
   status.totalBetWell = total->object().parent();
   return status;
 }

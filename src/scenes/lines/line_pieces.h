@@ -48,7 +48,7 @@ void AddLineGraphics(LineMachine& machine);
 struct StatusParts {
   Ref<Object> ready, spinning, win, freeSpins;
   Ref<Object> deck;
-  Ref<Object> betWell, totalBetWell;
+  Ref<Object> betWell, totalBetWell;  // the bet with its steppers; the total bet
 };
 // Where the reel machine's double button stands, right of a narrower win.
 inline constexpr Vec2 kDoubleAt{440, -590};

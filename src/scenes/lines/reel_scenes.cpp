@@ -13,7 +13,9 @@ constexpr std::array<float, 12> kChestValues{500,   1'200, 800,   2'500, 600,   
 constexpr int kChestColumns = 4;
 constexpr float kRollerY = -243;       // over the status strip
 constexpr Vec2 kFreeSpinSign{0, 560};  // where the sign of the panels stands
-constexpr Vec2 kChestStep{210, 170};
+constexpr Vec2 kChestStep{210, 150};
+constexpr float kChestSize = 136, kTopChestY = 112, kBannerY = 250;  // in the cabinet
+constexpr Vec2 kPicksLeftAt{270, -565};
 
 // Over the room: a lift, a shade, and rising bubbles, which the symbol set switches.
 void AddBackgrounds(const Ref<Object>& scenery, OrvikZevor& machine) {
@@ -88,25 +90,28 @@ void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
   BonusInfo& info = machine->bonus.bonusInfo;
   info.bonusCamera = machine->camera;
   const Ref<Object> layout = info.bonusInfoParent = ui::HiddenGroup(cabinet, "PickBonus");
+  // The chests stand on a panel of their own from the first moment, while the reels fade.
+  ui::Plate(layout, "Panel",
+            {.size = kWindow - 8.f, .color = ui::kWell.WithAlpha(0.94f), .radius = 16, .rim = 0});
   for (std::size_t i = 0; i < kChestValues.size(); ++i) {
     const float column = static_cast<float>(i % kChestColumns) - 1.5f;
-    const std::size_t rowIndex = i / kChestColumns;
-    const float row = 1 - static_cast<float>(rowIndex);
-    const Ref<Object> item =
-        ui::Group(layout, "Item " + std::to_string(i), {column * kChestStep.x, row * kChestStep.y});
+    const float row = static_cast<float>(i / kChestColumns);
+    const Ref<Object> item = ui::Group(layout, "Item " + std::to_string(i),
+                                       {column * kChestStep.x, kTopChestY - row * kChestStep.y});
     item->tag = "Item";
-    item->size = {150, 150};
+    item->size = {kChestSize, kChestSize};
     item->Add<Collider>()->names = {{"OrvikZevor.ClickBonus"}};
     item->Add<BonusObjectValue>()->Value = kChestValues[i];
-    Animate(Ref<Object>{ui::Picture(item, "line_sets/common/treasure-chest", {.size = 150})},
+    Animate(Ref<Object>{ui::Picture(item, "line_sets/common/treasure-chest", {.size = kChestSize})},
             motion::Bob(6, 1.6f, static_cast<float>(i) / 12));
     item->Child("treasure-chest")->name = "Picture";
     ui::Label(item, "", {.box = {190, 60}, .style = ui::Gold(46), .name = "Value"});
     info.bonusItemInfo.push_back({item});
   }
   const Ref<Object> banner = machine->BonusAssetsSet = ui::HiddenGroup(cabinet, "BonusBanner");
-  ui::Ribbon(banner, "PICK A CHEST", {0, 330}, 640, ui::kRed);
-  machine->BonusAssetsSetText = ui::HiddenGroup(cabinet, "PicksLeft", {0, -300});
+  ui::Ribbon(banner, "PICK A CHEST", {0, kBannerY}, 640, ui::kRed);
+  // Where the bet stands, which the bonus hides.
+  machine->BonusAssetsSetText = ui::HiddenGroup(cabinet, "PicksLeft", kPicksLeftAt);
   ui::Plate(machine->BonusAssetsSetText, "Plate",
             {.size = {420, 76}, .color = ui::kWell, .radius = ui::kRound});
   ui::Label(machine->BonusAssetsSetText, "PICKS LEFT", {{-60, 0}, {260, 50}, ui::Caption(34)});
