@@ -121,6 +121,11 @@ TEST_F(WidgetsTest, AnEntryCountsCharactersAndTakesNoMarkup) {
   EXPECT_EQ(entry->text(), "bzoë");
   Do(Kind::Erase);
   EXPECT_EQ(entry->text(), "bzo");
+  entry->SetText("");
+  entry->digitsOnly = true;
+  game->Post({.kind = Kind::Text, .text = "1,2a-34"});
+  Frames(1);
+  EXPECT_EQ(entry->text(), "1234");
 }
 
 TEST_F(WidgetsTest, AnAnimatorFollowsFlagsRaisesEndsAndReplaysWhenShown) {

@@ -20,6 +20,7 @@ void TextEntry::Type(std::string_view typed) {
   std::size_t length = std::ranges::count_if(text_, StartsCharacter);
   for (const char byte : typed) {
     if (static_cast<unsigned char>(byte) < ' ' || byte == '<' || byte == '>') continue;
+    if (digitsOnly && (byte < '0' || byte > '9')) continue;
     if (StartsCharacter(byte) && ++length > maxLength) break;
     text_ += byte;
   }

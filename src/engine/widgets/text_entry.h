@@ -9,6 +9,7 @@ class TextEntry : public Control {
   Ref<Text> label;
   std::string placeholder;
   std::size_t maxLength = 20;  // characters
+  bool digitsOnly = false;     // for an amount: only 0 to 9 are taken
   Event<> submitted;
 
   const std::string& text() const { return text_; }

@@ -89,7 +89,8 @@ void LoggedInActions(const Ref<MainMenu>& profile, const Ref<Object>& actions) {
   Label(actions, "ADD A WIN TO YOUR ALL-TIME SCORE",
         {.at = {0, 170}, .box = {760, 44}, .style = Caption(32)});
   profile->_scoreText = Entry(actions, "Amount", {-130, 80}, 460, "amount");
-  profile->_scoreText->maxLength = 10;
+  profile->_scoreText->maxLength = 9;  // every amount of nine digits fits the statistic
+  profile->_scoreText->digitsOnly = true;
   profile->_scoreText->submitted.Add(OPERATION(profile, PostScoreOnPlayFab));
   PushButton(actions, "Post", {{270, 80}, {220, 130}, "POST", "", kGreen})
       ->OnPress(OPERATION(profile, PostScoreOnPlayFab));

@@ -3,6 +3,7 @@
 #include "core/bonus_flags.h"
 #include "engine/draw/stage.h"
 #include "engine/widgets/popup.h"
+#include "engine/widgets/text_entry.h"
 #include "lab/failure.h"
 #include "slot/controller/scene_slot_game.h"
 
@@ -87,7 +88,10 @@ void CalmBot::Press(const Offer& offer) {
   const int spins = world().account().spins();
   const bool wasBusy = auditor().busy();
   player_.Press(offer.control);
-  if (offer.role == Role::Typing) player_.Type("Robin");
+  if (offer.role == Role::Typing) {
+    const auto* entry = dynamic_cast<const TextEntry*>(offer.control.get());
+    player_.Type(entry && entry->digitsOnly ? "250000" : "Robin");
+  }
   if (world().account().spins() > spins) {
     refusals_ = 0;
   } else if (offer.role == Role::Spin && !wasBusy) {
@@ -147,7 +151,11 @@ double CalmBot::DoorWeight(const Offer& offer, Mood mood) {
   const double needed = std::max(world().account().lastBet(), kLeastUsefulBalance);
   const bool penniless = mood == Mood::Broke && world().store().Get(keys::kCoins) < needed &&
                          auditor().SecondsWithoutProgress() > kDespair;
-  if (auditor().busy() || (mood != Mood::Leave && !penniless)) return 0;
+  if (auditor().busy()) return 0;
+  // A door found in a menu is worth a visit even before it is time to leave: the bot might
+  // otherwise never open that menu while it means to leave.
+  const bool unseen = inPopup_ && memory_[offer.name].presses == 0;
+  if (mood != Mood::Leave && !penniless) return unseen && curious ? kKeen : 0;
   const int lead = memory_[offer.name].presses - fewestDoorPresses_;
   return std::max(kIdle / std::pow(1 + lead, 6), kRare);
 }

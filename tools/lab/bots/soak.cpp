@@ -57,7 +57,13 @@ class Tour {
   bool TimeIsUp() const { return world_.seconds() >= calm_.deadline; }
   bool InMachine() { return player_.auditor()->InMachine(); }
   bool OneIn(int chances) { return random_.Range(0, chances) == 0; }
-  void GoHome() { plan_.machine ? player_.Enter(*plan_.machine) : player_.Load(home_); }
+  // Going home is a jump that no player can make, so whatever the bots started in a machine is
+  // finished first: a bonus cut off this way would leave its flags set.
+  void GoHome() {
+    if (plan_.machine) return player_.Enter(*plan_.machine);
+    if (player_.auditor() && InMachine()) calm_.Rest();
+    if (world_.scene() != home_) player_.Load(home_);
+  }
 
   // Whatever the wild bot has done, a calm player must be able to go on from there.
   void WildRound() {
