@@ -27,7 +27,7 @@ packs_unit = "packs-2"
   EXPECT_EQ(settings.ads.MachineId(23), Settings{}.ads.MachineId(7));
 }
 
-TEST(SettingsFile, ABadValueNamesItsFileLineAndKey) {
+TEST(SettingsFile, ABadValueOrFileNamesItsFileLineAndKey) {
   const ScratchFolder folder;
   const std::map<std::string, std::string> faults{
       {"[service]\ntimer = \"timer.php\"", ":2: service.timer must be a path"},
@@ -39,6 +39,9 @@ TEST(SettingsFile, ABadValueNamesItsFileLineAndKey) {
       {"[web]\ngate = \"/g\"", ":2: web.gate is not a setting"},
       {"[ads.machine]\n23 = \"x\"", ":2: ads.machine.23 is not a setting"},
       {"[ads]\nsimple_unit = \"a b\"", ":2: ads.simple_unit must be letters"},
+      // Damaged files that once stopped the parser itself.
+      {"[\n\nP", ":1: "},
+      {"\xc3\x8a", ":1: "},
   };
   for (const auto& [text, fault] : faults) {
     const auto file = folder.Write("settings.toml", text);
