@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "host/online/online_clients.h"
 #include "platform/backend_client.h"
 #include "platform/social_client.h"
@@ -95,6 +97,27 @@ TEST_F(ClientsTest, AGarbledAnswerFailsTheCallWithoutQuotingIt) {
     EXPECT_EQ(failures[0].find("secret"), std::string::npos);
     failures.clear();
   }
+}
+
+// Numbers that are not whole or do not fit would be converted with undefined results.
+TEST_F(ClientsTest, NumbersOutOfRangeFailTheCall) {
+  OnlineClients reading{platform};
+  const std::string rest = R"("displayName":"","name":"Ada","mine":true)";
+  for (const char* numbers :
+       {R"("position":18888888888888888888888888888888,"value":5,"picture":1)",
+        R"("position":2.5,"value":5,"picture":1)", R"("position":0,"value":1e300,"picture":1)",
+        R"("position":0,"value":5,"picture":4294967296)"}) {
+    platform.backend->FetchLeaderboard(
+        {.statistic = "Coins", .count = 1}, [](auto&) { ADD_FAILURE(); }, NoteFailure());
+    http.Answer("/board", fmt::format(R"({{"rows":[{{{},{}}}]}})", numbers, rest));
+    reading.Update();
+    ASSERT_EQ(failures.size(), 1u) << numbers;
+    failures.clear();
+  }
+  platform.backend->FetchPlayerStatistics([](auto&) { ADD_FAILURE(); }, NoteFailure());
+  http.Answer("/statistics", R"({"statistics":[{"name":"Coins","value":18446744073709551615}]})");
+  reading.Update();
+  EXPECT_EQ(failures.size(), 1u);
 }
 
 }  // namespace

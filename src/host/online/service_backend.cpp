@@ -1,5 +1,7 @@
 #include "host/online/service_backend.h"
 
+#include "host/online/whole_number.h"
+
 namespace {
 
 using Json = CallQueue::Json;
@@ -19,7 +21,7 @@ std::string ReadPlayerId(const Json& answer) { return answer.at("playerId"); }
 std::vector<Statistic> ReadStatistics(const Json& answer) {
   std::vector<Statistic> statistics;
   for (const Json& entry : answer.at("statistics")) {
-    statistics.push_back({entry.at("name"), entry.at("value")});
+    statistics.push_back({entry.at("name"), WholeAt<std::int64_t>(entry, "value")});
   }
   return statistics;
 }
@@ -27,8 +29,9 @@ std::vector<Statistic> ReadStatistics(const Json& answer) {
 BoardRows ReadRows(const Json& answer) {
   BoardRows rows;
   for (const Json& row : answer.at("rows")) {
-    rows.push_back({row.at("position"), row.at("value"), row.at("displayName"), row.at("name"),
-                    row.at("picture"), row.at("mine")});
+    rows.push_back({WholeAt<int>(row, "position"), WholeAt<std::int64_t>(row, "value"),
+                    row.at("displayName"), row.at("name"), WholeAt<int>(row, "picture"),
+                    row.at("mine")});
   }
   return rows;
 }

@@ -1,5 +1,7 @@
 #include "host/online/service_social.h"
 
+#include "host/online/whole_number.h"
+
 namespace {
 
 using Json = CallQueue::Json;
@@ -18,7 +20,7 @@ SocialResult ToResult(std::string type, const Json& values) {
 // Only the expected fields, so that nothing else a service sends can reach a log.
 SocialResult ReadGraph(const Json& answer, const std::string& serviceUrl) {
   if (answer.contains("picture"))
-    return {.type = "GraphResult", .picture = answer.at("picture").get<int>()};
+    return {.type = "GraphResult", .picture = WholeAt<int>(answer, "picture")};
   if (answer.contains("data")) {
     const std::string path = answer.at("data").at("url");
     return ToResult("GraphResult", {{"data", {{"url", serviceUrl + path}}}});
