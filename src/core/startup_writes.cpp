@@ -40,6 +40,8 @@ void FirstRun(Game& game, int wheelChips) {
 
 }  // namespace
 
+void ShowStoredBalance(Game& game) { game.store().Set(kMainBalance, balance::Stored(game)); }
+
 void Launch(Game& game) {
   PreferenceStore& store = game.store();
   Zero(store, kOnetimeHrCollectButtngate, kLBoardLogged, kResentPlydMID, kBonusGmCount,
@@ -86,6 +88,7 @@ void Login(PreferenceStore& store) {
 }
 
 void SkipRoad(Game& game) {
+  ShowStoredBalance(game);
   game.store().Set(kPrivacyAgrredGate, 1);
   Launch(game);
   Login(game.store());

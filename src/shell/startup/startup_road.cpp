@@ -15,6 +15,11 @@ namespace {
 constexpr double kFirstSocialLoginBonus = 600'000;
 }
 
+void ProvacyLoader::OnStart() {
+  startup::ShowStoredBalance(game());
+  Run(Proceed());
+}
+
 StepSequence ProvacyLoader::Proceed() {
   if (store().IsSet(keys::kPrivacyAgrredGate)) {
     co_await Seconds{0.5};

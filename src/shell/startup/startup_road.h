@@ -16,7 +16,7 @@ class ProvacyLoader : public Component {
   void ChangeScene(const std::string& sceneName);
 
  protected:
-  void OnStart() override { Run(Proceed()); }
+  void OnStart() override;
 
  private:
   StepSequence Proceed();
