@@ -52,6 +52,7 @@ void World::Step(float seconds) {
   if (drawing_) camera_.Film(*game_);
   if (save_) {
     save_->Commit();
+    Committed();
     for (std::string& notice : save_->TakeNotices()) game_->Notify(std::move(notice));
   }
   if (game_->scenes().current() != scene_) {
@@ -105,7 +106,13 @@ void World::Close() {
   account_.Unfollow();
   ads_.Attach(nullptr);
   game_.reset();
-  if (save_) save_->Flush();
+  if (!save_) return;
+  save_->Flush();
+  Committed();
+}
+
+void World::Committed() const {
+  if (options_.onCommit) options_.onCommit(store_);
 }
 
 void World::Launch(double hoursLater) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -29,6 +30,9 @@ struct WorldOptions {
   EngineLog::Level log = EngineLog::Level::Error;
   Pixels shotSize = kCanvas;
   SceneCatalog catalog = scenes::Catalog();
+  // Called with the store each time it is committed to the save file, which is after every frame
+  // and at quitting; never without a data folder.
+  std::function<void(const PreferenceStore&)> onCommit;
 };
 
 // The whole game and everything around it, without a window and on a stepped clock. It is launched
@@ -78,6 +82,7 @@ class World {
  private:
   void SkipRoad();
   void GoTo(const std::string& scene);
+  void Committed() const;
 
   WorldOptions options_;
   ConsoleLog log_;

@@ -1,0 +1,154 @@
+// Kills the game while it plays, as a power cut or the system would: a child process plays the
+// whole game on a save folder, through the real save file, and is killed at a random moment, in
+// its start-up, in play, in a change of scene or in the middle of a write. What it leaves must load
+// as a whole, launch again, and hold a balance that the game really had, and had within the last
+// second before the kill.
+//
+// ZEVOR_KILLS sets the number of kills (default 20).
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include "core/keys.h"
+#include "host/scratch_folder.h"
+#include "host/storage/save_file.h"
+#include "lab/bots/soak.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// The balances that a killed child committed, each with the moment from which it was committed,
+// in memory that outlives the child.
+struct History {
+  static constexpr int kLength = 1 << 17;
+  struct Entry {
+    std::int64_t since;  // steady clock, in nanoseconds
+    double coins;
+  };
+
+  std::atomic<int> count{0};
+  std::array<Entry, kLength> entries{};
+  std::array<char, 1024> ending{};  // why the child stopped by itself
+
+  static std::int64_t Now() { return Clock::now().time_since_epoch().count(); }
+
+  void Commit(double coins) {
+    const int n = count.load(std::memory_order_relaxed);
+    if (n > 0 && entries[(n - 1) % kLength].coins == coins) return;
+    entries[n % kLength] = {Now(), coins};
+    count.store(n + 1, std::memory_order_release);
+  }
+
+  // Whether the balance was committed and still the latest at some moment after `since`.
+  bool HeldAfter(double coins, std::int64_t since) const {
+    const int n = count.load();
+    for (int i = n - 1; i >= 0 && i > n - kLength; --i) {
+      const bool current = i == n - 1 || entries[(i + 1) % kLength].since > since;
+      if (!current) return false;
+      if (entries[i % kLength].coins == coins) return true;
+    }
+    return false;
+  }
+};
+
+class SilentLog : public EngineLog {
+ public:
+  void Write(Level, std::string_view) override {}
+};
+
+int Kills() {
+  const char* given = std::getenv("ZEVOR_KILLS");
+  return given ? std::atoi(given) : 20;
+}
+
+// A round starts from a first launch now and then, and otherwise on what the last kill left.
+constexpr int kRoundsOnOneFolder = 4;
+constexpr auto kLongestPlay = 2000ms;
+// Every third kill comes in the start-up, which lasts a few milliseconds here.
+constexpr int kStartUpEvery = 3;
+constexpr auto kLongestStartUp = 150ms;
+constexpr auto kLongestLoss = 1s;
+
+[[noreturn]] void Play(const std::filesystem::path& folder, std::uint64_t seed, History& history) {
+  std::string ending = "the soak ended";
+  try {
+    const auto commit = [&](const PreferenceStore& store) {
+      history.Commit(store.Get(keys::kCoins));
+    };
+    lab::World world({.seed = seed, .data = folder, .onCommit = commit});
+    const auto report = lab::Soak(world, {.hours = 10'000, .wild = seed % 2 == 0});
+    if (report.finding) ending = "a finding: " + std::string{report.finding->what()};
+  } catch (const std::exception& error) {
+    ending = "a fault: " + std::string{error.what()};
+  }
+  ending.copy(history.ending.data(), history.ending.size() - 1);
+  std::_Exit(0);
+}
+
+TEST(KilledGame, LeavesAWholeSaveWithTheBalanceOfItsLastSecond) {
+  void* shared =
+      mmap(nullptr, sizeof(History), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANON, -1, 0);
+  ASSERT_NE(shared, MAP_FAILED);
+  auto& history = *new (shared) History;
+  std::mt19937 random(1);
+  std::uniform_int_distribution<int> played(0, kLongestPlay / 1ms);
+  std::uniform_int_distribution<int> startingUp(0, kLongestStartUp / 1ms);
+  std::optional<ScratchFolder> folder;
+  int loadedBalances = 0;
+
+  for (int round = 0; round < Kills(); ++round) {
+    if (round % kRoundsOnOneFolder == 0) folder.emplace();
+    history.count = 0;
+    history.ending.fill(0);
+    const auto playing =
+        std::chrono::milliseconds{round % kStartUpEvery ? played(random) : startingUp(random)};
+    SCOPED_TRACE(fmt::format("kill {} after {} ms", round, playing.count()));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) Play(folder->path, round + 1, history);
+    std::this_thread::sleep_for(playing);
+    kill(child, SIGKILL);
+    const std::int64_t killed = History::Now();
+    int status = 0;
+    const pid_t waited = waitpid(child, &status, 0);
+    ASSERT_EQ(waited, child) << std::strerror(errno);
+    ASSERT_TRUE(WIFSIGNALED(status))
+        << "the game ended by itself (" << WEXITSTATUS(status) << "): " << history.ending.data();
+
+    SilentLog log;
+    PreferenceStore loaded;
+    {
+      SaveFile save{folder->path, loaded, log};
+      ASSERT_TRUE(save.TakeNotices().empty()) << "the save was damaged";
+    }
+    const double coins = loaded.Get(keys::kCoins);
+    if (history.count == 0) {
+      EXPECT_FALSE(loaded.Has(keys::kCoins)) << "a balance that was never committed";
+    } else {
+      const std::int64_t loss = std::chrono::nanoseconds{kLongestLoss}.count();
+      EXPECT_TRUE(history.HeldAfter(coins, killed - loss))
+          << "the save holds " << coins << ", the game's last balance was "
+          << history.entries[(history.count - 1) % History::kLength].coins;
+      loadedBalances += loaded.Has(keys::kCoins);
+    }
+    // The next launch takes it up and plays on.
+    lab::World again({.seed = 99, .data = folder->path});
+    for (int frame = 0; frame < lab::World::kFramesPerSecond; ++frame) again.Step();
+  }
+  EXPECT_GT(loadedBalances, Kills() / 2) << "most kills came before anything was saved";
+}
+
+}  // namespace
