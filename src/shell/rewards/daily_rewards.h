@@ -8,11 +8,6 @@ namespace Pellwick {
 // listens to onClaimPrize; it also gives two prize-wheel chips.
 class DailyRewardsMain : public DailyRewardsCoreMain<DailyRewardsMain> {
  public:
-  static constexpr std::string_view LAST_REWARD_TIME = "LastRewardTimePro";
-  static constexpr std::string_view LAST_REWARD = "LastRewardPro";
-  static constexpr std::string_view DEBUG_TIME = "DebugTimePro";
-  static constexpr std::string_view FMT = "O";  // the round-trip form of a time
-
   DailyRewardsMain();
 
   int passingCHipsCountAll = 0, passingCHipsCountAllTwo = 0;  // chips before and after a claim

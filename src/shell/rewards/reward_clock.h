@@ -44,7 +44,6 @@ class RewardClock : public Component {
   Clock::UtcTime lastRewardTime{};
   int availableReward = 0;  // the day that can be claimed now; 0 is none
   int lastReward = 0;
-  bool keepOpen = true;
   std::chrono::hours debugTime{0};
 
   void InitializeDate();

@@ -19,11 +19,6 @@ struct TournamentRestart {
 
 class DailyRewards : public DailyRewardsCore<DailyRewards> {
  public:
-  static constexpr std::string_view LAST_REWARD_TIME = "LastRewardTime";
-  static constexpr std::string_view LAST_REWARD = "LastReward";
-  static constexpr std::string_view DEBUG_TIME = "DebugTime";
-  static constexpr std::string_view FMT = "O";
-
   DailyRewards();
 
   int rr = 4;  // minutes of the period
