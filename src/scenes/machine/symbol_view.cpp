@@ -93,10 +93,10 @@ void AddFireFlash(ui::Parent view) {
   blink->FireFlashObj = ui::HiddenGroup(view, "FireFlash");
   Animate(ui::Glow(blink->FireFlashObj, {.size = 280, .color = Rgb(0xff5a10, 0.7f)}),
           motion::Glimmer(0.5f, 0.4f));
-  // A tiger leaps out of the flames and roars while the symbol wins.
-  blink->TigerIcon = ui::HiddenGroup(view, "Tiger", {0, 96});
-  Animate(ui::Picture(blink->TigerIcon, "bonus/tiger-face", {.size = 120}),
-          motion::PopIn() + motion::Shake(4));
+  // A tiger's head roars in the cell's corner while the symbol wins.
+  blink->TigerIcon = ui::HiddenGroup(view, "Tiger", {54, 54});
+  Animate(ui::Picture(blink->TigerIcon, "bonus/tiger-face", {.size = 80}),
+          motion::PopIn() + motion::Shake(3));
 }
 
 }  // namespace
