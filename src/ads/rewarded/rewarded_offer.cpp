@@ -12,10 +12,10 @@
 
 namespace {
 
+// `failure`: the client's message for the last failed load, if any.
 std::string NoVideoReason(const std::string& failure) {
-  if (failure.empty())
-    return "The video is still on its way. Nothing was paid: try again in a moment.";
-  return failure + ". Nothing was paid: try again in a moment.";
+  const std::string why = failure.empty() ? "The video is still on its way" : failure;
+  return why + ". Nothing was paid: try again in a moment.";
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ bool RewardedOffer::Busy() const { return waiting(); }
 void RewardedOffer::Watch() {
   Hide(noVideoNotice);
   Restart(&RewardedOffer::WatchDelay);
-  Show(WaitLoadtxtpass);
+  Replay(WaitLoadtxtpass);  // its animation is as long as the delay
 }
 
 void RewardedOffer::StopWatch() {
@@ -97,7 +97,10 @@ double RewardedOffer::UserChoseToWatchAd() {
   Hide(WaitLoadtxtpass);
   if (!ready()) return NoVideo();
   const double amount = Credit();
-  if (amount <= 0) return 0;
+  if (amount <= 0) {
+    Load();
+    return 0;
+  }
   rewardedAd->Show();
   // The coins come with the video: one that could not be shown pays nothing.
   if (!platform().ads->Showing()) return NoVideo();
