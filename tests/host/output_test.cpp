@@ -42,12 +42,12 @@ TEST(MixerAudio, WithoutADeviceALoopStillRunsUntilItIsLetGo) {
   setenv("SDL_AUDIODRIVER", "none-such", 1);
   RecordedLog log;
   MixerAudio audio{folders::Assets(), log};
-  EXPECT_TRUE(log.Has("No sound device"));
   const auto ends = [&](AudioOutput::Voice voice) {
     for (int i = 0; i < 1000 && audio.IsPlaying(voice); ++i) std::this_thread::sleep_for(10ms);
     return !audio.IsPlaying(voice);
   };
   const auto loop = audio.Play("ui/tap", 1, true);
+  EXPECT_TRUE(log.Has("No sound device"));
   EXPECT_TRUE(ends(audio.Play("ui/tap", 1, false)));
   audio.Update();
   EXPECT_TRUE(audio.IsPlaying(loop));

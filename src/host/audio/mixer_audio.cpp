@@ -45,18 +45,31 @@ MixerAudio::MixerAudio(const std::filesystem::path& assets, EngineLog& log)
   } catch (const HostError& error) {
     log_.Error(error.what());
   }
-  open_ = OpenDevice();
-  if (!open_) {
-    log_.Warning(fmt::format("No sound device, so the game is silent ({})", SDL_GetError()));
-    open_ = OpenSilentDevice();
+  // Opening a device can take a tenth of a second, more where the first driver finds none, so
+  // it opens while the first frames are made. The first sound waits for it.
+  opening_ = std::async(std::launch::async, [] {
+    if (OpenDevice()) return Opened{true};
+    std::string failure = SDL_GetError();
+    return Opened{OpenSilentDevice(), std::move(failure)};
+  });
+}
+
+bool MixerAudio::Open() {
+  if (!opening_.valid()) return open_;
+  const Opened opened = opening_.get();
+  if (!opened.failure.empty()) {
+    log_.Warning(fmt::format("No sound device, so the game is silent ({})", opened.failure));
   }
-  if (!open_) return;
-  Mix_AllocateChannels(kChannels);
-  Mix_SetPostMix(Master, this);
+  open_ = opened.open;
+  if (open_) {
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(Master, this);
+  }
+  return open_;
 }
 
 MixerAudio::~MixerAudio() {
-  if (!open_) return;
+  if (!Open()) return;
   Mix_SetPostMix(nullptr, nullptr);
   clips_.clear();
   Mix_CloseAudio();
@@ -83,7 +96,7 @@ void MixerAudio::Master(void* self, std::uint8_t* bytes, int count) {
 
 Mix_Chunk* MixerAudio::Load(std::string_view name) {
   const auto found = clips_.find(name);
-  if (!open_ || found == clips_.end()) return nullptr;
+  if (!Open() || found == clips_.end()) return nullptr;
   Clip& clip = found->second;
   if (!clip.samples) clip.samples.reset(Mix_LoadWAV(clip.file.c_str()));
   if (clip.samples) return clip.samples.get();
@@ -138,7 +151,7 @@ void MixerAudio::SetLoop(Voice voice, bool loop) {
 
 void MixerAudio::SetHeld(bool held) {
   constexpr int kEveryChannel = -1;
-  if (open_) held ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
+  if (Open()) held ? Mix_Pause(kEveryChannel) : Mix_Resume(kEveryChannel);
 }
 
 void MixerAudio::SetListenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.f, 1.f); }

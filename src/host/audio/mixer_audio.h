@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +14,8 @@
 class EngineLog;
 
 // Plays the baked clips through SDL_mixer; one at a time in a process. Without a sound device it is
-// silent, and its voices still take their time.
+// silent, and its voices still take their time. The device opens in the background from
+// construction on; whatever needs it first waits for it.
 class MixerAudio : public AudioOutput {
  public:
   MixerAudio(const std::filesystem::path& assets, EngineLog& log);
@@ -49,6 +51,13 @@ class MixerAudio : public AudioOutput {
     std::size_t position = 0;  // bytes; the audio thread's
   };
 
+  struct Opened {
+    bool open = false;
+    std::string failure;  // of the device, when only the silent one opened
+  };
+
+  // Waits for the device, once; false when none could be opened.
+  bool Open();
   static void Shape(int number, void* bytes, int count, void* channel);
   static void Master(void* self, std::uint8_t* bytes, int count);
   Mix_Chunk* Load(std::string_view name);
@@ -59,6 +68,7 @@ class MixerAudio : public AudioOutput {
   std::map<std::string, Clip, std::less<>> clips_;
   std::vector<Channel> channels_;
   Voice lastVoice_ = 0;
+  std::future<Opened> opening_;
   bool open_ = false;
   std::atomic<float> listenerVolume_ = 1;
   std::atomic<bool> suspended_ = false;
