@@ -59,7 +59,7 @@ StepSequence MainMenu::WaitForPlayFabLogin() {
 void MainMenu::Logout() {
   manager().LogOutFacebook();
   ShowPicture(_profileImage, _noProfileSprite);
-  SetText(_nameText, "My Facebook Name");
+  SetText(_nameText, kLoggedOutName);
   Hide(_postLoginActions);
 }
 

@@ -11,6 +11,8 @@ class FacebookAndPlayFabManagerTwo;
 class MainMenu : public Component {
  public:
   static constexpr std::string_view kBoards = "Leaderboard";
+  // The name shown after a logout: the game's own login belongs to no outside network.
+  static constexpr std::string_view kLoggedOutName = "Playing as a guest";
 
   Ref<Text> _nameText;
   Ref<Image> _profileImage;

@@ -109,7 +109,7 @@ Ref<MainMenu> AddProfilePanel(const Ref<Object>& root) {
   const auto profile = Group(root, "ProfilePanel")->Add<MainMenu>();
   const AvatarParts avatar = Avatar(dialog.body, {0, 440}, 200);
   profile->_profileImage = avatar.picture;
-  profile->_nameText = Label(dialog.body, "Playing as a guest",
+  profile->_nameText = Label(dialog.body, MainMenu::kLoggedOutName,
                              {.at = {0, 295}, .box = {760, 80}, .style = Heading(56)});
   const Ref<Object> out = profile->_postLoginActions = HiddenGroup(dialog.body, "LoggedIn");
   LoggedInActions(profile, out);
