@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/keys.h"
 #include "core/startup_writes.h"
 #include "host/host_error.h"
 #include "host/system/folders.h"
@@ -27,6 +28,10 @@ Application::Application(const Options& options)
       service_(settings_, options.data, clock_, log_),
       device_(options.data, reachability_, log_),
       game_(platform_, scenes::Catalog()) {
+  // The music switch is on until the kit's first run stores it.
+  ads_.musicOn = [this] {
+    return !store_.Has(keys::kMusicVolume) || store_.Get(keys::kMusicVolume) != 0;
+  };
   ads_.Attach(&game_);
   if (!service_.notice().empty()) game_.Notify(service_.notice());
   Begin(options.scene);

@@ -53,6 +53,12 @@ class HouseAdsTest : public TestGame {
     return ad;
   }
 
+  // A machine's tune that plays now.
+  bool Tune() const {
+    return std::ranges::any_of(
+        audio.playing, [](const auto& voice) { return voice.second.starts_with("music/"); });
+  }
+
   HouseAds ads{settings, device, log};
   Ref<Ticker> ticker;
   std::string events;
@@ -82,6 +88,7 @@ TEST_F(HouseAdsTest, TheGameStandsStillAndSilentUntilTheAdIsClosedAfterItsCountd
   Frames(2);
   EXPECT_TRUE(ads.Showing());
   EXPECT_TRUE(audio.held);
+  EXPECT_TRUE(Tune());  // the machine's own, begun after the game's sounds were held
   const int frames = ticker->frames;
   Tap(kCloseButton);  // too early: there is only the countdown
   Wait(HouseAdView::kInterstitialSeconds - 1);
@@ -93,6 +100,7 @@ TEST_F(HouseAdsTest, TheGameStandsStillAndSilentUntilTheAdIsClosedAfterItsCountd
   Frames(2);
   EXPECT_FALSE(ads.Showing());
   EXPECT_FALSE(audio.held);
+  EXPECT_FALSE(Tune());
   EXPECT_GT(ticker->frames, frames);
   EXPECT_EQ(events, "loaded opening closed ");
   EXPECT_FALSE(ad->IsLoaded());  // an ad is shown once
@@ -108,9 +116,11 @@ TEST_F(HouseAdsTest, AVideoEarnsItsRewardOnlyWhenWatchedToTheEnd) {
   Frames(2);
   EXPECT_EQ(earned, 1);
 
+  ads.musicOn = [] { return false; };  // the player has switched music off
   auto cut = ads.NewInterstitial("unit");
   Loaded(cut)->Show();
   Frames(2);
+  EXPECT_FALSE(Tune());
   cut->Destroy();  // its holder ends early
   Frames(2);
   EXPECT_FALSE(ads.Showing());

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/game.h"
+#include "engine/widgets/audio_source.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/popup.h"
@@ -23,7 +24,8 @@ constexpr float kCloseSize = 150;   // the countdown ring and the close button
 constexpr Vec2 kCorner{430, 830};   // their place, top right
 constexpr Vec2 kBadge{-440, 850};   // the mark "Ad", top left
 constexpr Vec2 kCover{4000, 6000};  // more than any screen shows
-constexpr float kPopupDim = 1;      // the game is not seen behind an ad
+constexpr float kMusicVolume = 0.7f;
+constexpr float kPopupDim = 1;  // the game is not seen behind an ad
 constexpr std::string_view kSymbols[] = {"wild", "scatter", "bonus"};
 
 std::string MachineArt(int machine, std::string_view piece) {
@@ -75,7 +77,7 @@ void Animate(Object& object, Motion motion) {
 
 }  // namespace
 
-Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, Hooks hooks) {
+Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, bool music, Hooks hooks) {
   // Made hidden, so that it takes its place among the pop-ups as an urgent one.
   Ref<Object> root = game.scenes().kept().AddChild("HouseAd");
   root->SetShown(false);
@@ -88,7 +90,9 @@ Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, Hooks ho
   Ref<HouseAdView> view = root->Add<HouseAdView>();
   view->hooks_ = std::move(hooks);
   view->left_ = video ? kVideoSeconds : kInterstitialSeconds;
+  popup->back.Add(OPERATION(view, Close));  // the back key closes it too, once it may close
   view->Build(machine, video);
+  if (music) view->Play(machine);
   root->SetShown(true);
   return view;
 }
@@ -162,6 +166,17 @@ void HouseAdView::Build(int machine, bool video) {
   closeButton_->Add<Button>()->OnPress(OPERATION(this, Close));
   Animate(*closeButton_, motion::PopIn(0.3f));
   closeButton_->SetShown(false);
+}
+
+// The tune stops with the page, whose object takes the source along.
+void HouseAdView::Play(int machine) {
+  const std::string tune = "music/machine-" + std::to_string(machine);
+  if (!game().platform().audio.HasClip(tune)) return;
+  Ref<AudioSource> source = object().Add<AudioSource>();
+  source->clip = tune;
+  source->SetVolume(kMusicVolume);
+  source->SetLoop(true);
+  source->playsOnShow = true;
 }
 
 void HouseAdView::OnFrame() {

@@ -21,7 +21,8 @@ class HouseAdView : public Component {
   };
 
   // Over everything in `game`; the view destroys its object as it closes.
-  static Ref<HouseAdView> Open(Game& game, int machine, bool video, Hooks hooks);
+  // `music`: it plays the machine's tune while it shows.
+  static Ref<HouseAdView> Open(Game& game, int machine, bool video, bool music, Hooks hooks);
 
   // Button operations.
   void Close();
@@ -35,6 +36,7 @@ class HouseAdView : public Component {
 
  private:
   void Build(int machine, bool video);
+  void Play(int machine);
 
   Hooks hooks_;
   float left_ = 0;

@@ -63,7 +63,7 @@ HouseAds::HouseAds(const Settings& settings, DeviceServices& device, EngineLog& 
 HouseAds::~HouseAds() = default;
 
 void HouseAds::Attach(Game* game) {
-  if (Showing()) Hold(false);
+  if (Showing()) Release();
   for (const auto& ad : ads_) ad->state = Ad::State::Done;
   ads_.clear();
   events_.clear();
@@ -139,8 +139,9 @@ void HouseAds::Load(const std::shared_ptr<Ad>& ad) {
 void HouseAds::Show(const std::shared_ptr<Ad>& ad) {
   if (ad->state != Ad::State::Loaded || !game_ || Showing()) return;
   ad->state = Ad::State::Showing;
+  game_->platform().audio.SetHeld(true);  // before the page's own tune begins
   std::weak_ptr<Ad> weak = ad;
-  ad->view = HouseAdView::Open(*game_, ad->machine, ad->rewarded,
+  ad->view = HouseAdView::Open(*game_, ad->machine, ad->rewarded, musicOn(),
                                {.closed =
                                     [this, weak](bool watched) {
                                       if (auto ad = weak.lock()) Close(*ad, watched);
@@ -156,7 +157,7 @@ void HouseAds::Show(const std::shared_ptr<Ad>& ad) {
                                           }
                                         });
                                     }});
-  Hold(true, ad->view);
+  game_->FreezeAllBut(ad->view);
   Raise([ad] {
     if (ad->events.opening) ad->events.opening();
   });
@@ -167,7 +168,7 @@ void HouseAds::Close(Ad& ad, bool watched) {
   if (ad.state != Ad::State::Showing) return;
   ad.state = Ad::State::Done;
   if (ad.view) ad.view->object().Destroy();
-  Hold(false);
+  Release();
   InterstitialEvents events = ad.events;
   RewardedAd::EarnedReward earned = watched && ad.rewarded ? ad.earned : nullptr;
   Raise([events, earned] {
@@ -176,11 +177,11 @@ void HouseAds::Close(Ad& ad, bool watched) {
   });
 }
 
-// The game beneath an ad stands still and its sounds wait where they are.
-void HouseAds::Hold(bool held, Ref<Object> page) {
+// The game beneath an ad stood still, and its sounds waited where they were: both go on.
+void HouseAds::Release() {
   if (!game_) return;
-  game_->FreezeAllBut(held ? std::move(page) : nullptr);
-  game_->platform().audio.SetHeld(held);
+  game_->FreezeAllBut(nullptr);
+  game_->platform().audio.SetHeld(false);
 }
 
 void HouseAds::Raise(std::function<void()> event) { events_.push_back(std::move(event)); }

@@ -5,14 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/ref.h"
 #include "platform/ads_client.h"
 #include "platform/device_services.h"
 #include "platform/engine_log.h"
 #include "platform/settings.h"
 
 class Game;
-class Object;
 
 // The advertising client that shows the game's own promotions: each ad is a short animated page
 // about one of the machines. A load takes a moment and needs the network, as a real one would;
@@ -23,6 +21,9 @@ class HouseAds : public AdsClient {
 
   HouseAds(const Settings& settings, DeviceServices& device, EngineLog& log);
   ~HouseAds() override;
+
+  // Whether the player lets music play; an ad plays its machine's tune only then.
+  std::function<bool()> musicOn = [] { return true; };
 
   // The game that shows the ads, or none. A new game drops every ad of the one before.
   void Attach(Game* game);
@@ -41,7 +42,7 @@ class HouseAds : public AdsClient {
   void Load(const std::shared_ptr<Ad>& ad);
   void Show(const std::shared_ptr<Ad>& ad);
   void Close(Ad& ad, bool watched);
-  void Hold(bool held, Ref<Object> page = nullptr);
+  void Release();
   void Raise(std::function<void()> event);
   std::shared_ptr<Ad> Make(const std::string& unit, bool rewarded);
 

@@ -31,6 +31,10 @@ World::World(WorldOptions options)
   camera_.shotSize = options_.shotSize;
   if (!options_.data.empty()) save_.emplace(options_.data, store_, log_);
   account_.Adjust(store_.Get(keys::kCoins));
+  // The music switch is on until the kit's first run stores it.
+  ads_.musicOn = [this] {
+    return !store_.Has(keys::kMusicVolume) || store_.Get(keys::kMusicVolume) != 0;
+  };
   SetNetwork(true);
   Launch(0);
 }
