@@ -1,6 +1,7 @@
 // The machine's ad breaks: what the scheduler watches, its refresh panel and its promotion banner.
 
 #include "ads/interstitial_ad_scene.h"
+#include "core/bonus_flags.h"
 #include "scenes/machine/pieces.h"
 #include "shell/rewards/spin_wheel.h"
 #include "slot/dialogs/departure.h"
@@ -37,6 +38,16 @@ void AddPatience(const ui::DialogParts& dialog, const PlainOperation& later) {
   });
 }
 
+// Beyond its turn among the pop-ups, an ad break waits for the machine to come to rest, so that it
+// never cuts into a spin, a win being counted or a bonus.
+void FollowWhenAtRest(const MachineScene& scene, const Ref<Object>& due, const Ref<Object>& panel) {
+  ui::EachFrame(scene.layers.logic, [&game = scene.game(), cover = scene.bonusCover, due, panel] {
+    if (!IsShown(due)) return Hide(panel);
+    const bool atRest = !game.FindBusy() && !IsShown(cover) && !BonusGameRuns(game.store());
+    if (atRest && !IsShown(panel)) Show(panel);
+  });
+}
+
 void AddRefreshPanel(const MachineScene& scene, const Ref<QX::InterstitialAdScene>& breaks) {
   const auto dialog = ui::Dialog(scene.layers.popups, "AdBreak",
                                  {.size = {900, 820},
@@ -56,12 +67,15 @@ void AddRefreshPanel(const MachineScene& scene, const Ref<QX::InterstitialAdScen
                    const AdsClient* client = breaks->platform().ads;
                    if (!client || !client->Showing()) line->SetText(kNotArrived);
                  }));
-  const auto later = Hiding(dialog.root);
+  // The scheduler shows and hides the signal; the panel follows it once the machine is at rest.
+  const Ref<Object> due = ui::Signal(scene.layers.logic, "AdBreakDue");
+  const auto later = Hiding(due);
   ui::PushButton(dialog.body, "Later", {{-200, -260}, {300, 136}, "LATER", "", ui::kViolet})
       ->OnPress(later);
   dialog.popup->back.Add(later);
   AddPatience(dialog, later);
-  breaks->passingRefreshingPanel = dialog.root;
+  FollowWhenAtRest(scene, due, dialog.root);
+  breaks->passingRefreshingPanel = due;
 }
 
 void AddPromoBanner(const MachineScene& scene, const Ref<QX::InterstitialAdScene>& breaks) {
