@@ -61,7 +61,8 @@ class Tour {
   // finished first: a bonus cut off this way would leave its flags set.
   void GoHome() {
     if (plan_.machine) return player_.Enter(*plan_.machine);
-    if (player_.auditor() && InMachine()) calm_.Rest();
+    // Nor can a player jump from under an ad: the calm bot sees it out first.
+    if (player_.auditor() && (InMachine() || world_.ads().Showing())) calm_.Rest();
     if (world_.scene() != home_) player_.Load(home_);
   }
 
