@@ -1,5 +1,6 @@
 #include "ads/simple_controllers.h"
 
+#include "core/ledger.h"
 #include "engine/engine.h"
 #include "support/fake_ads.h"
 #include "support/test_game.h"
@@ -55,6 +56,7 @@ TEST_F(SimpleControllersTest, EachStartsWithItsOwnUnitAndLogsEveryEvent) {
     EXPECT_TRUE(log.Has(text)) << text;
   }
   EXPECT_TRUE(plain->spent());
+  EXPECT_EQ(game->Shared<Ledger>().finished(Played::Interstitial), 1);
 }
 
 TEST_F(SimpleControllersTest, OnlyTheLiveDoorAsksAgainAfterAFailureAtOnceAndThenLater) {
