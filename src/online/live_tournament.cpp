@@ -49,9 +49,11 @@ int LiveTournament::AddToScore(int score, long long amount) {
 }
 
 void LiveTournament::Frame() {
+  // After the end the status still reads "Live" until the report: a bonus win then belongs to no
+  // tournament, neither to the one whose final score is sent nor to the next.
   if (IsShown(UpdateGateBonusgAmesNw) && IsLive()) {
     Hide(UpdateGateBonusgAmesNw);
-    OverTakeScoreFunc();
+    if (TournmentEndFInalGAte == 1) OverTakeScoreFunc();
   }
   if (manager_._entriesONE < kTopThree + 1) Hide(MyRankBoxPass);
   if (IsShown(ViPPowerGateOPen)) {

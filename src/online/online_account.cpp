@@ -167,18 +167,21 @@ void OnlineAccount::GetFacebookUserName(const std::string& id,
                                         std::function<void(const SocialResult&)> success,
                                         std::function<void(const SocialResult&)> error) {
   if (!social()) return;
-  social()->GraphGet(
-      "/" + id, Guarded<const SocialResult&>([=, this](const SocialResult& result) {
-        if (!ValidateResult(result)) {
-          if (error) error(result);
-          return;
-        }
-        Log(EngineLog::Level::Information,
-            variant_.namesTheUserInItsLog
-                ? fmt::format("GetFacebookUserName => Success! (name: {})", result.Value("name"))
-                : "GetFacebookUserName => Success!");
-        if (success) success(result);
-      }));
+  social()->GraphGet("/" + id, Guarded<const SocialResult&>([=, this](const SocialResult& result) {
+                       if (!ValidateResult(result)) {
+                         if (error) error(result);
+                         return;
+                       }
+                       // The second manager names the user, under the first one's prefix.
+                       if (variant_.namesTheUserInItsLog) {
+                         log().Info(fmt::format(
+                             "FacebookAndPlayFabManager.GetFacebookUserName => Success! (name: {})",
+                             result.Value("name")));
+                       } else {
+                         Log(EngineLog::Level::Information, "GetFacebookUserName => Success!");
+                       }
+                       if (success) success(result);
+                     }));
 }
 
 void OnlineAccount::GetFacebookUserPicture(const std::string& id, int width, int height,

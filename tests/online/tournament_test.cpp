@@ -58,6 +58,9 @@ TEST_F(Tournament, TheEndComesOnceAndItsPrizeIsPaidOnce) {
   table.EndPeriod();
   table.Step(3);
   table.Spin(500);
+  table.store.Set(keys::kBonusWinForLive, 700);
+  Show(table.bonusMarker);
+  table.Step(1);
   EXPECT_EQ(table.Score(), 12'345) << "after the end";
 
   table.manager().UpdateMinutsTest();  // before the prize
@@ -69,8 +72,9 @@ TEST_F(Tournament, TheEndComesOnceAndItsPrizeIsPaidOnce) {
   EXPECT_TRUE(table.refreshGate->shown());
 
   table.Join();
-  EXPECT_EQ(table.Score(), 0);
   EXPECT_EQ(table.Rank(), "0") << "the last tournament's rank pays nothing now";
+  table.Step(1);
+  EXPECT_EQ(table.Score(), 0) << "nothing of the last tournament is carried into the next";
 }
 
 // The power's win is kept at once: the way back to the lobby makes the manager afresh from the
