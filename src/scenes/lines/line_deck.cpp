@@ -9,7 +9,7 @@ namespace {
 using Function = ButtonInfo::FunctionType;
 using Display = DisplayInfo::FunctionType;
 
-constexpr float kStatusY = -243, kWellsY = -415, kWinY = -590, kButtonsY = -800;
+constexpr float kStatusY = -243, kWellsY = kBetWellAt.y, kWinY = -590, kButtonsY = -800;
 
 Ref<Object> StatusLine(const Ref<Object>& strip, std::string name, std::string_view text,
                        Color color) {
@@ -57,8 +57,8 @@ StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bo
   const Ref<Text> lines = Well(deck, "LINES", {-270, kWellsY}, 150);
   Stepper(deck, machine, {-270, kWellsY}, 150, Function::DecreaseLines, Function::IncreaseLines);
   const Ref<Object> betRow = ui::Group(deck, "BetRow");
-  const Ref<Text> bet = Well(betRow, "BET", {270, kWellsY}, 170);
-  Stepper(betRow, machine, {270, kWellsY}, 170, Function::DecreaseBet, Function::IncreaseBet);
+  const Ref<Text> bet = Well(betRow, "BET", kBetWellAt, 170);
+  Stepper(betRow, machine, kBetWellAt, 170, Function::DecreaseBet, Function::IncreaseBet);
   const Ref<Text> total = Well(deck, "TOTAL BET", {-250, kWinY}, 420);
   const Ref<Text> win =
       roomForDouble ? Well(deck, "WIN", {180, kWinY}, 300) : Well(deck, "WIN", {250, kWinY}, 420);

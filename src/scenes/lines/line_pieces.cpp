@@ -9,6 +9,7 @@ namespace {
 using Function = ButtonInfo::FunctionType;
 
 constexpr Vec2 kFrameMargin{180, 60};
+constexpr float kCalmLamps = 3, kSpinningLamps = 12;  // lamps a second that the light runs past
 
 // Each column is lit across its middle, like a drum, in the frame's colour; `below` is the room
 // that the window shows under the symbols.
@@ -106,9 +107,12 @@ CabinetParts AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine
              .radius = 44,
              .rim = 10,
              .glossy = true});
+  const Ref<Object> calm = ui::Group(cabinet, "BoardLightSingle");
+  const Ref<Object> spinning = ui::HiddenGroup(cabinet, "BoardLightDouble");
   for (const float side : {-1.f, 1.f}) {
-    const float edge = side * (shown.y + kFrameMargin.y / 2) / 2;
-    ui::Bulbs(cabinet, middle + Vec2{0, edge}, {shown.x - 60, 0}, 0);
+    const Vec2 edge = middle + Vec2{0, side * (shown.y + kFrameMargin.y / 2) / 2};
+    ui::Bulbs(calm, edge, {shown.x - 60, 0}, 0, kCalmLamps);
+    ui::Bulbs(spinning, edge, {shown.x - 60, 0}, 0, kSpinningLamps);
   }
   ui::Plate(cabinet, "Well",
             {.at = middle, .size = shown + 12.f, .color = ui::kWell, .radius = 18, .rim = 4});
@@ -125,7 +129,7 @@ CabinetParts AddCabinet(const Ref<Object>& root, const Ref<LineMachine>& machine
   Animate(logo, motion::Pulse(0.015f, 3.2f));
   const auto boxes = ui::Group(cabinet, "LineNumbers")->Add<LineNumberBoxes>();
   boxes->machine = machine;
-  return {cabinet, contents};
+  return {cabinet, contents, calm, spinning};
 }
 
 void AddLineGraphics(LineMachine& machine) {

@@ -36,7 +36,8 @@ void AddServices(const Ref<Object>& root, const Theme& theme);
 Ref<Object> AddScenery(const Ref<Object>& root, const Theme& theme);
 struct CabinetParts {
   Ref<Object> cabinet;
-  Ref<Object> window;  // what shows through it, in the machine's coordinates
+  Ref<Object> window;                      // what shows through it, in the machine's coordinates
+  Ref<Object> calmLights, spinningLights;  // the frame's lamps at rest and while reels turn
 };
 // Frame, logo, the lines' manager and the number box of every line around the reel window; the
 // window shows `below` more under the symbols.
@@ -50,6 +51,8 @@ struct StatusParts {
   Ref<Object> deck;
   Ref<Object> betWell, totalBetWell;  // the bet with its steppers; the total bet
 };
+// Where the deck has the bet.
+inline constexpr Vec2 kBetWellAt{270, -415};
 // Where the reel machine's double button stands, right of a narrower win.
 inline constexpr Vec2 kDoubleAt{440, -590};
 // Lines, bet, totals and the sprite buttons along the bottom; with `roomForDouble`, the win leaves

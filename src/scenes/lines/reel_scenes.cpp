@@ -145,9 +145,15 @@ Ref<OrvikZevor> BuildReelMachine(const Ref<Object>& root, std::optional<int> sym
   AddLineGraphics(*machine);
   machine->bonus.bonusInfo.fadeObjects = {cabinet.window};
   AddPickBonus(cabinet.cabinet, machine);
+  machine->BoardLightSpinningSingle = cabinet.calmLights;
+  machine->BoardLightSpinningDouble = cabinet.spinningLights;
   AddFreeSpinFlash(root, *machine);
   const StatusParts status = AddDeck(root, machine, true);
   machine->BetAmountText = status.betWell;
+  // The new bet glows until the spin that takes it.
+  machine->BetChangingGate = ui::HiddenGroup(status.betWell, "BetChangingGate");
+  Animate(ui::Halo(machine->BetChangingGate, kBetWellAt, {190, 138}), motion::Glimmer(0.4f, 1.2f));
+  machine->passBigWinGate = ui::Signal(root, "passBigWinGate");
   machine->BetAmountTextNUmber = status.totalBetWell;
   ui::PushButton(status.deck, "Double",
                  {.at = kDoubleAt, .size = {180, 130}, .label = "DOUBLE", .color = ui::kRed})
