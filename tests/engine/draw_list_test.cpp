@@ -136,4 +136,74 @@ TEST(Painter, PiecesOfAPictureDrawItAsTheWholeWould) {
   EXPECT_FLOAT_EQ(seam->uv.y, 0.5f);  // its top edge
 }
 
+// A hollow slice painted only in a band along its edges shows, wherever it paints, what the whole
+// slice shows there, and leaves the inside of each edge to whatever covers it.
+TEST(Painter, ABandedSliceIsTheOuterPartOfTheWholeOne) {
+  BlockFonts fonts;
+  const Sprite sprite{.texture = 3,
+                      .size = {40, 40},
+                      .uv = {{0.5f, 0.25f}, {0.75f, 0.5f}},
+                      .border = {10, 12, 10, 8}};
+  const Rect box{{-100, -60}, {100, 60}};
+  const Paint paint{Rgb(0xffffff), Rgb(0x000000)};
+  const auto quads = [&](float band) {
+    DrawList list;
+    Painter painter{list, fonts, kView};
+    painter.NineSlice(sprite, box, paint, true, band);
+    std::vector<std::array<Vertex, 4>> all;
+    for (const DrawList::Batch& batch : list.batches()) {
+      for (std::size_t i = 0; i + 4 <= batch.vertices.size(); i += 4) {
+        all.push_back({batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2],
+                       batch.vertices[i + 3]});
+      }
+    }
+    return all;
+  };
+  // Corners run top left, top right, bottom right, bottom left.
+  const auto bounds = [](const std::array<Vertex, 4>& quad) {
+    return Rect{quad[3].position, quad[1].position};
+  };
+  const auto within = [&](const std::vector<std::array<Vertex, 4>>& slice, Vec2 point) {
+    return std::ranges::any_of(slice, [&](const auto& quad) {
+      const Rect seen = bounds(quad);
+      return point.x > seen.min.x && point.x < seen.max.x && point.y > seen.min.y &&
+             point.y < seen.max.y;
+    });
+  };
+  const auto whole = quads(0), banded = quads(4);
+  ASSERT_EQ(whole.size(), 8);
+  ASSERT_EQ(banded.size(), 8);
+  for (const auto& quad : banded) {
+    const Vec2 centre = bounds(quad).Centre();
+    const auto source = std::ranges::find_if(
+        whole, [&](const auto& full) { return bounds(full).Contains(bounds(quad)); });
+    ASSERT_NE(source, whole.end()) << centre.x << ", " << centre.y;
+    const Rect full = bounds(*source);
+    for (const Vertex& corner : quad) {
+      const Vec2 share = (corner.position - full.min) / full.Size();
+      const Vec2 uvLeft = glm::mix((*source)[3].uv, (*source)[0].uv, share.y);
+      const Vec2 uvRight = glm::mix((*source)[2].uv, (*source)[1].uv, share.y);
+      const Vec2 expected = glm::mix(uvLeft, uvRight, share.x);
+      EXPECT_NEAR(corner.uv.x, expected.x, 1e-5f);
+      EXPECT_NEAR(corner.uv.y, expected.y, 1e-5f);
+      const float grey = glm::mix(static_cast<float>((*source)[3].rgba[0]),
+                                  static_cast<float>((*source)[0].rgba[0]), share.y);
+      EXPECT_NEAR(corner.rgba[0], grey, 1.f);
+    }
+  }
+  struct Place {
+    Vec2 point;
+    bool painted;
+  };
+  // Near each edge, deeper under the cover, in two corners, which stay whole, and in the middle.
+  const std::vector<Place> places{{{0, 58}, true},   {{0, 52}, false},  {{-98, 0}, true},
+                                  {{-93, 0}, false}, {{-92, 52}, true}, {{92, -54}, true},
+                                  {{0, 0}, false}};
+  for (const Place& place : places) {
+    EXPECT_EQ(within(banded, place.point), place.painted) << place.point.x << ", " << place.point.y;
+    const bool middle = place.point == Vec2{0, 0};
+    EXPECT_EQ(within(whole, place.point), !middle);
+  }
+}
+
 }  // namespace

@@ -63,7 +63,8 @@ void Painter::PicturePiece(const Sprite& sprite, const Rect& box, const Rect& pi
        colorAt(piece.max.y), colorAt(piece.min.y), paint.blend);
 }
 
-void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow) {
+void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow,
+                        float band) {
   const Vec2 size = box.Size();
   if (size.x <= 0 || size.y <= 0) return;
   const Vec2 low{sprite.border.left, sprite.border.bottom};
@@ -72,14 +73,33 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& pain
   const float shrink = std::min({1.f, room.x, room.y});
   const std::array<Vec2, 4> at{box.min, box.min + low * shrink, box.max - high * shrink, box.max};
   const std::array<Vec2, 4> uv{Vec2{0}, low / sprite.size, 1.f - high / sprite.size, Vec2{1}};
-  const auto colorAt = [&](int row) { return At(paint, (at[row].y - box.min.y) / size.y); };
+  const auto colorAt = [&](float y) { return At(paint, (y - box.min.y) / size.y); };
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
+      const bool edge = (row == 1) != (column == 1);
       if (hollow && row == 1 && column == 1) continue;
-      Quad(sprite.texture, {{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}},
-           {OnPage(&sprite, {uv[column].x, uv[row + 1].y}),
-            OnPage(&sprite, {uv[column + 1].x, uv[row].y})},
-           colorAt(row + 1), colorAt(row), paint.blend);
+      Rect piece{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
+      Rect across{{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}};  // y up
+      if (hollow && band > 0 && edge) {
+        // Keep the outer `band` of the edge, and the part of the sprite that lies there.
+        const int axis = row == 1 ? 0 : 1;
+        const bool outerIsLow = (axis == 0 ? column : row) == 0;
+        const float length = piece.max[axis] - piece.min[axis];
+        if (band < length) {
+          const float cut = band / length;
+          if (outerIsLow) {
+            piece.max[axis] = piece.min[axis] + band;
+            across.max[axis] = glm::mix(across.min[axis], across.max[axis], cut);
+          } else {
+            piece.min[axis] = piece.max[axis] - band;
+            across.min[axis] = glm::mix(across.max[axis], across.min[axis], cut);
+          }
+        }
+      }
+      Quad(sprite.texture, piece,
+           {OnPage(&sprite, {across.min.x, across.max.y}),
+            OnPage(&sprite, {across.max.x, across.min.y})},
+           colorAt(piece.max.y), colorAt(piece.min.y), paint.blend);
     }
   }
 }

@@ -31,8 +31,10 @@ class Painter {
   // box draw the picture as one quad would, and those left out cost nothing.
   void PicturePiece(const Sprite& sprite, const Rect& box, const Rect& piece, const Paint& paint);
   // Stretches only between the sprite's borders, which shrink alike when the box is too small.
-  // `hollow` leaves out the middle.
-  void NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow = false);
+  // `hollow` leaves out the middle. A hollow slice whose inside something opaque will cover can
+  // paint its edges only `band` deep (0: the whole border); the corners stay whole.
+  void NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow = false,
+                 float band = 0);
   // A convex polygon.
   void Polygon(const Sprite* sprite, std::span<const Corner> corners, Blend blend = Blend::Normal);
   // Straight strokes from point to point; the sprite's middle column runs along them.

@@ -8,6 +8,9 @@ namespace {
 constexpr float kShadowReach = 12;
 constexpr Vec2 kShadowDrop{0, -7};
 constexpr float kSeam = 2;  // the dark line between rim and face
+// How far a ring reaches under the layer drawn over it, so that the soft edge of that layer still
+// shows the ring beneath and not what lies behind the plate.
+constexpr float kUnderlap = 4;
 
 Rect Inset(const Rect& box, float by) { return {box.min + by, box.max - by}; }
 
@@ -17,7 +20,7 @@ RoundedBrush::RoundedBrush(Game& game, const std::string& discs)
     : discs_{game.sprite(discs + "-s"), game.sprite(discs + "-m"), game.sprite(discs + "-l")} {}
 
 void RoundedBrush::Fill(Painter painter, const Rect& box, float radius, const Paint& paint,
-                        bool hollow) const {
+                        bool hollow, float band) const {
   const Vec2 size = box.Size();
   radius = std::min({std::max(radius, 1.f), size.x / 2, size.y / 2});
   if (radius <= 0) return;
@@ -27,7 +30,7 @@ void RoundedBrush::Fill(Painter painter, const Rect& box, float radius, const Pa
   });
   const float zoom = radius / std::max(disc.border.left, 1.f);
   painter.transform = painter.transform * Transform::Of({0, 0}, Vec2{zoom}, 0);
-  painter.NineSlice(disc, {box.min / zoom, box.max / zoom}, paint, hollow);
+  painter.NineSlice(disc, {box.min / zoom, box.max / zoom}, paint, hollow, band / zoom);
 }
 
 PlateImage::PlateImage(Game& game)
@@ -43,12 +46,16 @@ void PlateImage::OnDraw(Painter& painter) {
   const Color tone = muted ? Mix(color, Rgb(0x4a4458, color.a), 0.75f) : color;
   const Color shade = kBlack.WithAlpha(tone.a);
   if (rim > 0) {
+    // Under an opaque face the rings are seen only near their outer edge; painting the rest would
+    // fill the plate three times over.
+    const bool covered = tone.a >= 1 && lowerColor.value_or(tone).a >= 1;
+    const auto band = [covered](float seen) { return covered ? seen + kUnderlap : 0.f; };
     const Rect shadow = Inset({box.min + kShadowDrop, box.max + kShadowDrop}, -kShadowReach);
     soft_.Fill(painter, shadow, std::min(corner, 80.f) + kShadowReach + corner / 2,
-               {kBlack.WithAlpha(0.6f)}, true);
-    gold_.Fill(painter, box, corner, {muted ? Rgb(0xa8a0a8) : kWhite}, true);
+               {kBlack.WithAlpha(0.6f)}, true, band(kShadowReach - kShadowDrop.y));
+    gold_.Fill(painter, box, corner, {muted ? Rgb(0xa8a0a8) : kWhite}, true, band(rim - kSeam));
     shrink(rim - kSeam);
-    white_.Fill(painter, box, corner, {Mix(tone, shade, 0.7f)}, true);
+    white_.Fill(painter, box, corner, {Mix(tone, shade, 0.7f)}, true, band(kSeam));
     shrink(kSeam);
   }
   white_.Fill(painter, box, corner,

@@ -14,9 +14,10 @@ class RoundedBrush {
  public:
   // `discs`: "ui/disc" (white), "ui/gold-disc", or "ui/soft-disc" (white, fading to its edge).
   RoundedBrush(Game& game, const std::string& discs);
-  // `hollow` leaves out all but a border as wide as the radius.
-  void Fill(Painter painter, const Rect& box, float radius, const Paint& paint,
-            bool hollow = false) const;
+  // `hollow` leaves out all but a border as wide as the radius; along the straight sides only the
+  // outer `band` of it, when that is not 0 (what lies further in will be covered).
+  void Fill(Painter painter, const Rect& box, float radius, const Paint& paint, bool hollow = false,
+            float band = 0) const;
 
  private:
   std::array<const Sprite*, 3> discs_;  // smallest first
