@@ -37,6 +37,23 @@ TEST(Screen, DrawsUprightAndLeavesTheBarsBlack) {
   EXPECT_GT(pixels[144 * 200 + 100] & 0xff00, 0xf000u);
 }
 
+TEST(Screen, FillsTheBarsOfAWideWindowWithTheBackdropDarkened) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  BakedPictures pictures{folders::Assets()};
+  BakedFonts fonts{folders::Assets()};
+  Screen screen{pictures, fonts, Pixels{400, 192}};
+  DrawList list;
+  Painter painter{list, fonts, screen.BeginFrame()};
+  painter.Picture(nullptr, Rect::Around({0, 0}, kTallCanvas), {Rgb(0xff0000)});
+  screen.Draw(list);
+  const std::vector<std::uint32_t> pixels = screen.ReadPixels();
+  EXPECT_EQ(pixels[96 * 400 + 200], 0xffff0000);
+  const std::uint32_t bar = pixels[96 * 400 + 10];
+  EXPECT_GT(bar & 0xff0000, 0x400000u);
+  EXPECT_LT(bar & 0xff0000, 0xc00000u);
+  EXPECT_EQ(bar & 0xffff, 0u);
+}
+
 TEST(MixerAudio, WithoutADeviceALoopStillRunsUntilItIsLetGo) {
   using namespace std::chrono_literals;
   setenv("SDL_AUDIODRIVER", "none-such", 1);

@@ -117,9 +117,40 @@ void Screen::UploadGlyphs() {
 }
 
 void Screen::Erase(const DrawList& list) {
-  if (viewport_.size == size() && BeginsWithBackdrop(list, viewport_.view)) return;
+  const bool backdrop = BeginsWithBackdrop(list, viewport_.view);
+  if (viewport_.size == size() && backdrop) return;
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
+  if (backdrop) FillBars(list.batches().front());
+}
+
+// The bars beside a view that is narrower than the window show the frame's backdrop, enlarged to
+// cover the whole window and darkened, so that a wide window keeps the scene's colours.
+void Screen::FillBars(const DrawList::Batch& backdrop) {
+  constexpr int kDarkened = 110;  // of 255
+  const std::span<const Vertex> corners = std::span{backdrop.vertices}.first(4);
+  const Rect box{corners[3].position, corners[1].position};
+  const Vec2 window = size();
+  const float scale = std::max(window.x / box.Size().x, window.y / box.Size().y);
+  std::array<Vec2, 4> positions{};
+  std::array<SDL_Color, 4> colors{};
+  std::array<Vec2, 4> uvs{};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    positions[i] = window / 2.0f + (corners[i].position - box.Centre()) * Vec2{scale, -scale};
+    const auto& rgba = corners[i].rgba;
+    colors[i] = {static_cast<Uint8>(rgba[0] * kDarkened / 255),
+                 static_cast<Uint8>(rgba[1] * kDarkened / 255),
+                 static_cast<Uint8>(rgba[2] * kDarkened / 255), SDL_ALPHA_OPAQUE};
+    uvs[i] = corners[i].uv;
+  }
+  constexpr std::array<int, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
+  SDL_Texture* texture = Texture(backdrop.state.texture);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderGeometryRaw(renderer_.get(), texture, &positions.front().x, sizeof(Vec2), colors.data(),
+                        sizeof(SDL_Color), &uvs.front().x, sizeof(Vec2),
+                        static_cast<int>(positions.size()), kTwoTriangles.data(),
+                        static_cast<int>(kTwoTriangles.size()), sizeof(int));
 }
 
 void Screen::DrawBatch(const DrawList::Batch& batch) {

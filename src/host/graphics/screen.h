@@ -45,6 +45,7 @@ class Screen {
 
   void UploadGlyphs();
   void Erase(const DrawList& list);
+  void FillBars(const DrawList::Batch& backdrop);
   void DrawBatch(const DrawList::Batch& batch);
   SDL_Texture* Texture(TextureId id);
 
