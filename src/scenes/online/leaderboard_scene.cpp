@@ -1,6 +1,7 @@
 // "Leaderboard", the all-time board of coins won with the player's rank, and the lobby's profile
 // panel that leads there and opens the board of top players over the lobby.
 
+#include "online/facebook_and_playfab_manager_two.h"
 #include "online/leaderboard_menu.h"
 #include "online/main_menu.h"
 #include "scenes/online/online_kit.h"
@@ -31,17 +32,26 @@ void FilterTabs(Parent parent, AllTimeBoard& menu, Vec2 at) {
   });
 }
 
-// The list, and a way to ask for its first page again when none came.
+// The list, and a way to ask for its first page again when none came, or to log in again when the
+// service could not be reached.
 void Board(Parent parent, AllTimeBoard& menu, Vec2 at, Vec2 size, RowKind kind) {
-  const BoardParts board = BoardView(parent, at, size, kind);
+  const Ref<FacebookAndPlayFabManagerTwo> manager =
+      &FacebookAndPlayFabManagerTwo::Instance(parent->game());
+  const BoardParts board = BoardView(parent, at, size, kind,
+                                     [manager] { return manager && manager->IsLoggedOnPlayFab; });
   BindBoard(menu.board, board);
   board.list->scrolled.Add(OPERATION(Ref{&menu}, OnScrollbarValueChanged));
   const auto again =
       PushButton(parent, "Again", {{at.x, at.y - 130}, {360, 120}, "RELOAD", "", kGreen});
   again->OnPress(OPERATION(Ref{&menu}, GetLeaderboardOuterFunc));
-  ShowWhile(again, [list = board.list, waiting = board.waiting] {
-    return list->content->children().empty() && !waiting->shown();
+  ShowWhile(again, [list = board.list, waiting = board.waiting, manager] {
+    return manager && manager->IsLoggedOnPlayFab && list->content->children().empty() &&
+           !waiting->shown();
   });
+  const Ref<Object> away = Offline(parent, {at.x, at.y - 130});
+  PushButton(away, "Reconnect", {{0, 0}, {400, 120}, "RECONNECT", "", kBlue})
+      ->OnPress(OPERATION(manager, LogGuestStartFunc));
+  ShowWhile(away, [manager] { return manager && !manager->IsLoggedOnPlayFab; });
 }
 
 void BuildLeaderboard(const Ref<Object>& root) {

@@ -164,7 +164,18 @@ void BuildLivePanel(LiveParts& live, const Ref<Pellwick::DailyRewardsInterface>&
   JoinSpot(live, dialog.body, clock);
   ProfileRow(live, dialog.body);
   FilterRow(live, dialog.body);
-  const BoardParts board = BoardView(dialog.body, {0, -380}, {860, 560});
+  // The manager of the moment: the way back to the lobby makes a new one.
+  Game& game = live.root->game();
+  const auto online = [&game] {
+    return FacebookAndPlayFabManager::Instance(game).IsLoggedOnPlayFab;
+  };
+  const BoardParts board =
+      BoardView(dialog.body, {0, -380}, {860, 560}, RowKind::kAbbreviated, online);
+  const Ref<Object> away = Offline(dialog.body, {0, -510});
+  PushButton(away, "Reconnect", {{0, 0}, {400, 120}, "RECONNECT", "", kBlue})
+      ->OnPress(
+          OPERATION(Ref{&FacebookAndPlayFabManager::Instance(game)}, LogGuestStartREstartFUnc));
+  ShowWhile(away, [online] { return !online(); });
   BindBoard(panel->board, board);
   board.list->scrolled.Add(OPERATION(panel, OnScrollbarValueChanged));
   panel->leaderboardPanel = board.list;

@@ -59,7 +59,8 @@ AvatarParts Avatar(Parent parent, Vec2 at, float size) {
   return parts;
 }
 
-BoardParts BoardView(Parent parent, Vec2 at, Vec2 size, RowKind kind) {
+BoardParts BoardView(Parent parent, Vec2 at, Vec2 size, RowKind kind,
+                     std::function<bool()> online) {
   BoardParts parts{.rowHeight = kRowHeight};
   Plate(parent, "BoardWell", {.at = at, .size = size + Vec2{24, 24}, .color = kWell, .radius = 36});
   parts.list = Scroller(parent, "Board", at, size);
@@ -68,8 +69,8 @@ BoardParts BoardView(Parent parent, Vec2 at, Vec2 size, RowKind kind) {
   const Ref<Text> empty = Label(parent, "No scores yet. Spin to get on the board!",
                                 {.at = at, .box = {size.x - 80, 0}, .style = Caption(38)});
   parts.waiting = HiddenGroup(parent, "Waiting", at);
-  ShowWhile(empty, [list = parts.list, waiting = parts.waiting] {
-    return list->content->children().empty() && !waiting->shown();
+  ShowWhile(empty, [list = parts.list, waiting = parts.waiting, online = std::move(online)] {
+    return list->content->children().empty() && !waiting->shown() && online();
   });
   Spinner(parts.waiting, {0, 40}, 150);
   Label(parts.waiting, "Loading the board...", {.at = {0, -90}, .style = Caption(36)});
@@ -81,6 +82,13 @@ void BindBoard(BoardList& board, const BoardParts& parts) {
   board._scrollRect = parts.list;
   board.messagePanel = parts.waiting;
   board.rowHeight = parts.rowHeight;
+}
+
+Ref<Object> Offline(Parent parent, Vec2 at) {
+  const Ref<Object> away = Group(parent, "Offline", at);
+  Label(away, "The service cannot be reached.",
+        {.at = {0, 230}, .box = {760, 50}, .style = Caption(36)});
+  return away;
 }
 
 Ref<NameDialog> NamePrompt(Parent root) {

@@ -26,8 +26,13 @@ struct BoardParts {
 // The tournament's and the all-time panel's rows abbreviate their scores; the all-time screen's
 // write them in full.
 enum class RowKind { kAbbreviated, kFullAmounts };
-BoardParts BoardView(ui::Parent parent, Vec2 at, Vec2 size, RowKind kind = RowKind::kAbbreviated);
+// `online` tells whether the service answers: the note of an empty board waits for it.
+BoardParts BoardView(ui::Parent parent, Vec2 at, Vec2 size, RowKind kind,
+                     std::function<bool()> online);
 void BindBoard(BoardList& board, const BoardParts& parts);
+// What a board shows over its list while the service cannot be reached: the reason, above `at`.
+// The caller adds the way to try again.
+Ref<Object> Offline(ui::Parent parent, Vec2 at);
 
 // The dialog of the social login, shown while the social client waits for a name.
 Ref<NameDialog> NamePrompt(ui::Parent root);
