@@ -133,6 +133,11 @@ void AddAdBreaks(MachineScene& scene) {
   };
   AddRefreshPanel(scene, breaks);
   AddPromoBanner(scene, breaks);
+  // The promotions are always a touch away, beside the logo, besides the banner's MORE.
+  SideButton(
+      scene, "Promotions",
+      {.at = place::kSpare, .label = "PROMOS", .icon = "ui/clapper-board", .color = ui::kBlue})
+      ->OnPress(OPERATION(breaks, NextScene));
 }
 
 }  // namespace scenes
