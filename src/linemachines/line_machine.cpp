@@ -122,9 +122,15 @@ void LineMachine::DecreaseBet() {
 }
 
 void LineMachine::PayTable() {
-  if (!RefusesControls()) Show(Paytablepack);
+  if (RefusesControls()) return;
+  Show(Paytablepack);
+  OnPayTable(true);
 }
-void LineMachine::PayTableClose() { Hide(Paytablepack); }
+
+void LineMachine::PayTableClose() {
+  Hide(Paytablepack);
+  OnPayTable(false);
+}
 void LineMachine::CloseNotENoughPanelFunc() { Hide(NotEnoughCoinsPanelSet); }
 
 void LineMachine::Lobby() {

@@ -41,6 +41,7 @@ class DropZevor : public LineMachine {
   void OnFrame() override;
   bool RefusesControls() const override { return spinning || dropping || scattersLeft > 0; }
   bool SpinRuns() const override { return dropping; }
+  void OnPayTable(bool shown) override { showPayTable = shown; }
 
  private:
   StepSequence SpinSequence(float deduction);
