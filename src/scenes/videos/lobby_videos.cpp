@@ -93,7 +93,9 @@ void VideoPacks(const LobbyScene& lobby) {
   });
 
   const auto watch = [&](const Ref<Object>& card, std::string label, auto operation) {
-    WatchButton(card, {270, 0}, {250, 136}, std::move(label))->OnPress(operation);
+    const Ref<Button> button = WatchButton(card, {270, 0}, {250, 136}, std::move(label));
+    button->OnPress(operation);
+    return button;
   };
   const std::string small = "+" + AmountText(rewarded::PackValueOf(Pack::Small));
   const std::string large = "+" + AmountText(rewarded::PackValueOf(Pack::Large));
@@ -104,8 +106,13 @@ void VideoPacks(const LobbyScene& lobby) {
   const Ref<Object> series = PackCard(
       body, -380, "ui/gem-stone", "+" + AmountText(rewarded::kSeriesTotal),
       "4 videos in a row, " + AmountText(rewarded::kPackValues.back()) + " each", Rgb(0x7a1e8c));
-  watch(series, "WATCH", OPERATION(offer, WatchRewardAdFuncTree));
+  const Ref<Text> seriesLabel =
+      LabelOf(watch(series, "WATCH", OPERATION(offer, WatchRewardAdFuncTree)));
   SeriesPips(offer, series);
+  // A series that stopped for want of a video goes on where it stopped.
+  EachFrame(series, [offer, seriesLabel] {
+    seriesLabel->SetText(offer->series().MegaAdsActivated ? "GO ON" : "WATCH");
+  });
   Ribbon(series, "BEST", {-300, 150}, 220, kRed);
 
   CloseWith(packs, OPERATION(offer, CLoseFuncVideoAdsSerisFunc));
