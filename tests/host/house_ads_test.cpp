@@ -18,6 +18,7 @@ class Ticker : public Component {
 };
 
 constexpr Vec2 kCloseButton{430, 830};
+constexpr Vec2 kStoreButton{0, -790};
 
 class HouseAdsTest : public TestGame {
  protected:
@@ -90,6 +91,10 @@ TEST_F(HouseAdsTest, TheGameStandsStillAndSilentUntilTheAdIsClosedAfterItsCountd
   EXPECT_TRUE(audio.held);
   EXPECT_TRUE(Tune());  // the machine's own, begun after the game's sounds were held
   const int frames = ticker->frames;
+  Tap(kStoreButton);  // the player follows the ad out of the game, and comes back to it
+  Frames(2);
+  ASSERT_EQ(device.opened.size(), 1u);
+  EXPECT_NE(device.opened[0].find(settings.appId), std::string::npos);
   Tap(kCloseButton);  // too early: there is only the countdown
   Wait(HouseAdView::kInterstitialSeconds - 1);
   EXPECT_EQ(ticker->frames, frames);
@@ -102,7 +107,7 @@ TEST_F(HouseAdsTest, TheGameStandsStillAndSilentUntilTheAdIsClosedAfterItsCountd
   EXPECT_FALSE(audio.held);
   EXPECT_FALSE(Tune());
   EXPECT_GT(ticker->frames, frames);
-  EXPECT_EQ(events, "loaded opening closed ");
+  EXPECT_EQ(events, "loaded opening leaving closed ");
   EXPECT_FALSE(ad->IsLoaded());  // an ad is shown once
 }
 

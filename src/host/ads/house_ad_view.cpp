@@ -20,10 +20,11 @@ constexpr Color kAmber = Rgb(0xffa310);
 constexpr Color kInk = Rgb(0x24082c);
 constexpr Color kGreen = Rgb(0x5fd83c);
 constexpr Color kDeepGreen = Rgb(0x23861a);
-constexpr float kCloseSize = 150;   // the countdown ring and the close button
-constexpr Vec2 kCorner{430, 830};   // their place, top right
-constexpr Vec2 kBadge{-440, 850};   // the mark "Ad", top left
-constexpr Vec2 kCover{4000, 6000};  // more than any screen shows
+constexpr float kCloseSize = 150;  // the countdown ring and the close button
+constexpr Vec2 kCorner{430, 830};  // their place, top right
+constexpr Vec2 kBadge{-440, 850};  // the mark "Ad", top left
+constexpr Vec2 kCover{4000, 6000};
+constexpr float kProgressY = -925, kProgressWidth = 1080;  // more than any screen shows
 constexpr float kMusicVolume = 0.7f;
 constexpr float kPopupDim = 1;  // the game is not seen behind an ad
 constexpr std::string_view kSymbols[] = {"wild", "scatter", "bonus"};
@@ -89,7 +90,7 @@ Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, bool mus
   root->Add<Cover>();
   Ref<HouseAdView> view = root->Add<HouseAdView>();
   view->hooks_ = std::move(hooks);
-  view->left_ = video ? kVideoSeconds : kInterstitialSeconds;
+  view->length_ = view->left_ = video ? kVideoSeconds : kInterstitialSeconds;
   popup->back.Add(OPERATION(view, Close));  // the back key closes it too, once it may close
   view->Build(machine, video);
   if (music) view->Play(machine);
@@ -152,6 +153,18 @@ void HouseAdView::Build(int machine, bool video) {
   Label(*badge, "Ad", {0, 2}, {110, 60}, {.font = Font::Display, .size = 50, .color = kInk});
   if (video) Label(root, "Watch to the end for your reward", {60, 850}, {560, 70}, Lettering(38));
 
+  // How much of it has played, along the foot of the page.
+  const Ref<Object> track = root.AddChild("Track", {0, kProgressY});
+  track->size = {kProgressWidth, 12};
+  track->Add<Image>()->color = kNight.WithAlpha(0.7f);
+  progress_ = track->AddChild("Played", {-kProgressWidth / 2, 0});
+  Ref<Object> played = progress_->AddChild("Fill", {kProgressWidth / 2, 0});
+  played->size = track->size;
+  Ref<Image> fill = played->Add<Image>();
+  fill->color = kGold;
+  fill->lowerColor = kAmber;
+  progress_->scale = {0, 1};
+
   ring_ = root.AddChild("Countdown", kCorner);
   ring_->size = {kCloseSize, kCloseSize};
   Disc(*ring_, "ui/gold-disc-m", kWhite, 1);
@@ -182,6 +195,7 @@ void HouseAdView::Play(int machine) {
 void HouseAdView::OnFrame() {
   if (left_ <= 0) return;
   left_ = std::max(0.f, left_ - game().unscaledFrameTime());
+  progress_->scale.x = 1 - left_ / length_;
   countdown_->SetText(std::to_string(static_cast<int>(std::ceil(left_))));
   if (left_ > 0) return;
   Hide(ring_);

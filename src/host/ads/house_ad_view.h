@@ -39,7 +39,8 @@ class HouseAdView : public Component {
   void Play(int machine);
 
   Hooks hooks_;
-  float left_ = 0;
+  float length_ = 0, left_ = 0;  // seconds
+  Ref<Object> progress_;         // its scale.x runs from 0 to 1 over the length
   Ref<Text> countdown_;
   Ref<Object> ring_, closeButton_;
   bool closed_ = false;
