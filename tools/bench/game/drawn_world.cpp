@@ -38,6 +38,12 @@ void DrawnWorld::Draw() {
   screen_.Present();
 }
 
+std::size_t DrawnWorld::triangles() const {
+  std::size_t indices = 0;
+  for (const DrawList::Batch& batch : list_.batches()) indices += batch.indices.size();
+  return indices / 3;
+}
+
 double DrawnWorld::Frame() {
   return Timed([&] {
     world_.Step();
@@ -91,7 +97,7 @@ FrameCost SampleFrames(DrawnWorld& drawn, int count, const std::function<bool()>
     drawn.FloorFrame();
     drawn.Frame();
   }
-  double idle = 0;
+  double idle = 0, batches = 0, triangles = 0;
   while (std::ssize(frames) < count) {
     if (!during()) {
       if ((idle += lab::World::kFrame) > kMostIdle) {
@@ -103,11 +109,14 @@ FrameCost SampleFrames(DrawnWorld& drawn, int count, const std::function<bool()>
     }
     idle = 0;
     frames.push_back(drawn.Frame());
+    batches += static_cast<double>(drawn.batches());
+    triangles += static_cast<double>(drawn.triangles());
     if (frames.size() % kTurn == 0) {
       for (int i = 0; i < kTurn; ++i) floors.push_back(drawn.FloorFrame());
     }
   }
-  return {SpreadOf(std::move(frames)), SpreadOf(std::move(floors))};
+  return {SpreadOf(std::move(frames)), SpreadOf(std::move(floors)), batches / count,
+          triangles / count};
 }
 
 }  // namespace bench

@@ -19,6 +19,9 @@ class DrawnWorld {
   DrawnWorld();
 
   lab::World& world() { return world_; }
+  // Of the frame last drawn.
+  std::size_t batches() const { return list_.batches().size(); }
+  std::size_t triangles() const;
   Game& game() { return world_.game(); }
 
   // Each returns its wall time in milliseconds, from the step to the presented frame.
@@ -43,6 +46,7 @@ class DrawnWorld {
 struct FrameCost {
   Spread frame;
   Spread floor;
+  double batches = 0, triangles = 0;  // means over the frames sampled
 };
 
 // Samples `count` frames in which `during` held before the frame was stepped. Before any other

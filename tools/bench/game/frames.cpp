@@ -30,6 +30,8 @@ void AddCost(Report& report, const std::string& moment, const FrameCost& cost) {
               .ratio = Times(overMedian),
               .limit = fmt::format("at most {}x median", Limits::kP99OverMedian),
               .pass = overMedian <= Limits::kP99OverMedian});
+  report.Note(fmt::format("{}: {:.0f} batches and {:.0f} triangles a frame", moment, cost.batches,
+                          cost.triangles));
 }
 
 // Measures one moment; what cannot be brought about fails its row with the reason.

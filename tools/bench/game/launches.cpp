@@ -146,10 +146,12 @@ void MeasureLaunches(const Options& options, Report& report) {
     const double floorPeak = Launch(floor, kLongStay).peakMb;
     double gamePeak = Launch(game, kLongStay).peakMb;
     std::string largest = "the start";
+    std::vector<std::string> peaks{fmt::format("the start {:.0f}", gamePeak)};
     for (const char* scene : {"7", "DeroDuze", "Lobby"}) {
       std::vector<std::string> into = game;
       into.insert(into.end(), {"--scene", scene});
       const double peak = Launch(into, kLongStay).peakMb;
+      peaks.push_back(fmt::format("{} {:.0f}", scene, peak));
       if (peak > gamePeak) gamePeak = peak, largest = scene;
     }
     fs::remove_all(folder);
@@ -169,6 +171,7 @@ void MeasureLaunches(const Options& options, Report& report) {
                 .pass = gamePeak - floorPeak <= Limits::kMemoryOverFloorMb});
     report.Note(fmt::format("first frames, in ms: game {:.0f}, floor {:.0f}",
                             fmt::join(gameFirst, " "), fmt::join(floorFirst, " ")));
+    report.Note(fmt::format("peak memory, in MB: {}", fmt::join(peaks, ", ")));
   } catch (const std::exception& error) {
     report.Broken("launches", error.what());
   }
