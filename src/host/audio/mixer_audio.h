@@ -15,7 +15,8 @@ class EngineLog;
 
 // Plays the baked clips through SDL_mixer; one at a time in a process. Without a sound device it is
 // silent, and its voices still take their time. The device opens in the background from
-// construction on; whatever needs it first waits for it.
+// construction on; whatever needs it first waits for it. Make it after the window and the screen,
+// which start SDL's video and set its hints: SDL is not to be started from two threads at once.
 class MixerAudio : public AudioOutput {
  public:
   MixerAudio(const std::filesystem::path& assets, EngineLog& log);
