@@ -1,6 +1,7 @@
 // How long each scene takes to open, and whether the game keeps its size as scenes come and go.
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -19,11 +20,21 @@ constexpr std::array kMainScenes{"7",       "MainMenu", "15",       "MainMenu",
 constexpr double kStay = 0.5;  // seconds drawn in each scene
 constexpr int kFirstCount = 10, kLastCount = 100;
 
+// After the allocator has handed back what it holds free, which would otherwise hide a leak or
+// fake one: it keeps tens of megabytes, more or less from one moment to the next.
 double ResidentMb() {
+  malloc_trim(0);
   std::ifstream statm{"/proc/self/statm"};
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Objects and components, shown or not, in every scene and among the kept ones.
+std::size_t Things(const Object& object) {
+  std::size_t things = 1 + object.components().size();
+  for (const auto& child : object.children()) things += Things(*child);
+  return things;
 }
 
 }  // namespace
@@ -58,18 +69,31 @@ void MeasureSceneChanges(Report& report) {
   try {
     DrawnWorld drawn;
     double afterFirst = 0;
+    std::size_t thingsFirst = 0;
     for (int change = 1; change <= kLastCount; ++change) {
       drawn.Load(kMainScenes[(change - 1) % kMainScenes.size()]);
       drawn.Wait(kStay);
-      if (change == kFirstCount) afterFirst = ResidentMb();
+      if (change == kFirstCount) {
+        afterFirst = ResidentMb();
+        thingsFirst = Things(drawn.game().scenes().world());
+      }
     }
     const double afterLast = ResidentMb();
+    const std::size_t thingsLast = Things(drawn.game().scenes().world());
     report.Add({.figure = fmt::format("memory after {} scene changes", kLastCount),
                 .value = Megabytes(afterLast),
                 .against = fmt::format("{} after {}", Megabytes(afterFirst), kFirstCount),
                 .ratio = fmt::format("{:+.1f} MB", afterLast - afterFirst),
                 .limit = fmt::format("at most +{} MB", Limits::kMemoryGrowthMb),
                 .pass = afterLast - afterFirst <= Limits::kMemoryGrowthMb});
+    // Both counts are taken in the lobby, which should hold just what it held before.
+    report.Add({.figure = fmt::format("objects and components after {} changes", kLastCount),
+                .value = std::to_string(thingsLast),
+                .against = fmt::format("{} after {}", thingsFirst, kFirstCount),
+                .ratio = fmt::format(
+                    "{:+}", static_cast<long>(thingsLast) - static_cast<long>(thingsFirst)),
+                .limit = "no more",
+                .pass = thingsLast <= thingsFirst});
   } catch (const std::exception& error) {
     report.Broken("memory over scene changes", error.what());
   }
