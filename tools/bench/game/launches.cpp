@@ -16,6 +16,7 @@
 
 #include "engine/draw/painter.h"
 #include "game/game_figures.h"
+#include "game/launch_display.h"
 #include "host/graphics/baked_fonts.h"
 #include "host/graphics/baked_pictures.h"
 #include "host/graphics/screen.h"
@@ -45,10 +46,11 @@ std::int64_t NowNs() {
 }
 
 // Whatever the program writes goes to /dev/null, so that the report stays readable.
-[[noreturn]] void Exec(const std::vector<std::string>& command, const fs::path& stamp) {
+[[noreturn]] void Exec(const std::vector<std::string>& command, const fs::path& stamp,
+                       const LaunchDisplay& display) {
   setenv("LD_PRELOAD", ZEVOR_FIRST_FRAME_LIBRARY, 1);
   setenv("ZEVOR_FIRST_FRAME_FILE", stamp.c_str(), 1);
-  if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  display.Enter();
   if (FILE* null = std::fopen("/dev/null", "w")) {
     dup2(fileno(null), STDOUT_FILENO);
     dup2(fileno(null), STDERR_FILENO);
@@ -78,13 +80,14 @@ std::optional<std::int64_t> ReadStamp(const fs::path& stamp) {
   return std::nullopt;
 }
 
-Launched Launch(const std::vector<std::string>& command, double stay = kBriefStay) {
+Launched Launch(const LaunchDisplay& display, const std::vector<std::string>& command,
+                double stay = kBriefStay) {
   const fs::path stamp = fs::temp_directory_path() / fmt::format("zevor-first-frame-{}", getpid());
   fs::remove(stamp);
   const std::int64_t start = NowNs();
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot start " + command[0]);
-  if (child == 0) Exec(command, stamp);
+  if (child == 0) Exec(command, stamp, display);
 
   std::optional<std::int64_t> first;
   int status = 0;
@@ -129,6 +132,10 @@ double Median(std::vector<double> values) { return SpreadOf(std::move(values)).m
 
 void MeasureLaunches(const Options& options, Report& report) {
   try {
+    const LaunchDisplay display;
+    const auto Launch = [&](const std::vector<std::string>& command, double stay = kBriefStay) {
+      return bench::Launch(display, command, stay);
+    };
     const fs::path folder = fs::temp_directory_path() / fmt::format("zevor-bench-{}", getpid());
     const fs::path data = folder / "data";
     fs::remove_all(folder);
@@ -172,6 +179,7 @@ void MeasureLaunches(const Options& options, Report& report) {
     report.Note(fmt::format("first frames, in ms: game {:.0f}, floor {:.0f}",
                             fmt::join(gameFirst, " "), fmt::join(floorFirst, " ")));
     report.Note(fmt::format("peak memory, in MB: {}", fmt::join(peaks, ", ")));
+    report.Note("launched on " + display.description());
   } catch (const std::exception& error) {
     report.Broken("launches", error.what());
   }
