@@ -85,4 +85,10 @@ std::vector<Object*> AllObjects(Game& game) {
   return objects;
 }
 
+std::size_t CountThings(Game& game) {
+  std::size_t things = 0;
+  for (const Object* object : AllObjects(game)) things += 1 + object->components().size();
+  return things;
+}
+
 }  // namespace lab

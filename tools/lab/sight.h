@@ -27,6 +27,8 @@ std::vector<std::string> ReachableOperations(Game& game);
 
 // Every object of every scene, parents first, live or not.
 std::vector<Object*> AllObjects(Game& game);
+// Their objects and components together: what a leak would make grow.
+std::size_t CountThings(Game& game);
 // Every T of every scene, the live ones first.
 template <class T>
 std::vector<Ref<T>> AllComponents(Game& game) {

@@ -9,6 +9,7 @@
 
 #include "game/drawn_world.h"
 #include "game/game_figures.h"
+#include "lab/sight.h"
 
 namespace bench {
 namespace {
@@ -28,13 +29,6 @@ double ResidentMb() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
-// Objects and components, shown or not, in every scene and among the kept ones.
-std::size_t Things(const Object& object) {
-  std::size_t things = 1 + object.components().size();
-  for (const auto& child : object.children()) things += Things(*child);
-  return things;
 }
 
 }  // namespace
@@ -75,11 +69,11 @@ void MeasureSceneChanges(Report& report) {
       drawn.Wait(kStay);
       if (change == kFirstCount) {
         afterFirst = ResidentMb();
-        thingsFirst = Things(drawn.game().scenes().world());
+        thingsFirst = lab::CountThings(drawn.game());
       }
     }
     const double afterLast = ResidentMb();
-    const std::size_t thingsLast = Things(drawn.game().scenes().world());
+    const std::size_t thingsLast = lab::CountThings(drawn.game());
     report.Add({.figure = fmt::format("memory after {} scene changes", kLastCount),
                 .value = Megabytes(afterLast),
                 .against = fmt::format("{} after {}", Megabytes(afterFirst), kFirstCount),
