@@ -1,5 +1,6 @@
 #include "host/storage/save_file.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -168,6 +169,36 @@ TEST_F(Saving, EachDamagedSaveIsKeptUntouchedAndThePlayerIsTold) {
   }
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_TRUE(folder.Read("save.db.damaged-" + std::to_string(i + 1)) == damaged[i]) << i;
+  }
+}
+
+// A save that some tool or another program has reshaped would refuse every later write.
+TEST_F(Saving, ASaveOfAnotherShapeIsKeptAsideSoThatTheGameSavesAgain) {
+  const std::pair<const char*, const char*> shapes[] = {
+      {"CREATE TABLE preferences (name TEXT, value)", ""},
+      {"CREATE TABLE preferences (name TEXT PRIMARY KEY, value, since NOT NULL DEFAULT 0)", ""},
+      {"CREATE TABLE preferences (name TEXT PRIMARY KEY, value)",
+       "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END"},
+      {"CREATE TABLE preferences (name TEXT PRIMARY KEY, value)",
+       "CREATE VIEW everything AS SELECT * FROM preferences"},
+  };
+  for (const auto& [table, beside] : shapes) {
+    {
+      SQLite::Database database{(folder.path / SaveFile::kName).string(),
+                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
+      database.exec(table);
+      database.exec("INSERT INTO preferences (name, value) VALUES ('frame', 3)");
+      if (*beside) database.exec(beside);
+    }
+    {
+      PreferenceStore fresh;
+      SaveFile save{folder.path, fresh, log};
+      EXPECT_EQ(save.TakeNotices().size(), 1u) << table << beside;
+      fresh.Set(kFrame, 1);
+      EXPECT_TRUE(save.Flush()) << table << beside;
+    }
+    EXPECT_EQ(Reloaded().Get(kFrame), 1);
+    std::filesystem::remove(folder.path / SaveFile::kName);
   }
 }
 

@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kBusyMilliseconds = 1000;  // a backup or a viewer may be reading
 
+// `value` has no declared type, so each one keeps its own.
+constexpr std::string_view kTable = "preferences (name TEXT PRIMARY KEY, value)";
+constexpr std::string_view kTableIndex = "sqlite_autoindex_preferences_1";
+
 std::optional<PreferenceStore::Value> ToValue(const SQLite::Column& column) {
   if (column.isInteger() && std::in_range<int>(column.getInt64())) return column.getInt();
   if (column.isFloat()) return column.getDouble();
@@ -22,11 +26,30 @@ std::optional<PreferenceStore::Value> ToValue(const SQLite::Column& column) {
   return std::nullopt;
 }
 
+// Whether the file holds our table and nothing else. Writes to a table of another shape, or one
+// with a trigger or a view beside it, could fail for ever.
+bool HasOwnShape(SQLite::Database& database) {
+  SQLite::Statement query{database, "SELECT type, name, sql FROM sqlite_master"};
+  int own = 0;
+  while (query.executeStep()) {
+    const std::string type = query.getColumn(0).getString();
+    const std::string name = query.getColumn(1).getString();
+    const std::string sql = query.getColumn(2).getString();  // empty for the key's own index
+    const bool table =
+        type == "table" && name == "preferences" && sql == fmt::format("CREATE TABLE {}", kTable);
+    const bool index = type == "index" && name == kTableIndex && sql.empty();
+    if (!table && !index) return false;
+    ++own;
+  }
+  return own == 2;
+}
+
 std::optional<SaveDatabase::Rows> ReadRows(SQLite::Database& database) {
   if (database.execAndGet("PRAGMA integrity_check").getString() != "ok") return std::nullopt;
   SaveDatabase::Rows rows;
   // A game killed in its very first write leaves a database with nothing in it.
   if (database.execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0) return rows;
+  if (!HasOwnShape(database)) return std::nullopt;
   SQLite::Statement query{database, "SELECT name, value FROM preferences"};
   while (query.executeStep()) {
     auto value = ToValue(query.getColumn(1));
@@ -38,8 +61,7 @@ std::optional<SaveDatabase::Rows> ReadRows(SQLite::Database& database) {
 
 void WriteRows(SQLite::Database& database, const SaveDatabase::Rows& rows) {
   SQLite::Transaction transaction{database};
-  // `value` has no declared type, so each one keeps its own.
-  database.exec("CREATE TABLE IF NOT EXISTS preferences (name TEXT PRIMARY KEY, value)");
+  database.exec(fmt::format("CREATE TABLE IF NOT EXISTS {}", kTable));
   // SQLite turns not-a-number into NULL; the last real value is worth more.
   SQLite::Statement put{database,
                         "INSERT INTO preferences SELECT ?1, ?2 WHERE ?2 IS NOT NULL "
