@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <random>
 #include <thread>
 
@@ -44,6 +45,11 @@ struct History {
   std::array<char, 1024> ending{};  // why the child stopped by itself
 
   static std::int64_t Now() { return Clock::now().time_since_epoch().count(); }
+
+  // For lab::WorldOptions::onCommit.
+  std::function<void(const PreferenceStore&)> Recorder() {
+    return [this](const PreferenceStore& store) { Commit(store.Get(keys::kCoins)); };
+  }
 
   void Commit(double coins) {
     const int n = count.load(std::memory_order_relaxed);
@@ -76,7 +82,11 @@ int Kills() {
 
 // A round starts from a first launch now and then, and otherwise on what the last kill left.
 constexpr int kRoundsOnOneFolder = 4;
-constexpr auto kLongestPlay = 2000ms;
+constexpr auto kLongestPlay = 2500ms;
+// The game commits its store once a frame, a few hundred times a second at most. Played flat out,
+// the lab would commit a hundred thousand times a second and could keep the save's writer from the
+// lock under a heavy load; this pace still plays over sixty times faster than the game.
+constexpr auto kShortestFrame = 250us;
 // Every third kill comes in the start-up, which lasts a few milliseconds here.
 constexpr int kStartUpEvery = 3;
 constexpr auto kLongestStartUp = 150ms;
@@ -85,8 +95,9 @@ constexpr auto kLongestLoss = 1s;
 [[noreturn]] void Play(const std::filesystem::path& folder, std::uint64_t seed, History& history) {
   std::string ending = "the soak ended";
   try {
-    const auto commit = [&](const PreferenceStore& store) {
-      history.Commit(store.Get(keys::kCoins));
+    const auto commit = [record = history.Recorder()](const PreferenceStore& store) {
+      record(store);
+      std::this_thread::sleep_for(kShortestFrame);
     };
     lab::World world({.seed = seed, .data = folder, .onCommit = commit});
     const auto report = lab::Soak(world, {.hours = 10'000, .wild = seed % 2 == 0});
@@ -107,15 +118,30 @@ TEST(KilledGame, LeavesAWholeSaveWithTheBalanceOfItsLastSecond) {
   std::uniform_int_distribution<int> played(0, kLongestPlay / 1ms);
   std::uniform_int_distribution<int> startingUp(0, kLongestStartUp / 1ms);
   std::optional<ScratchFolder> folder;
+  const ScratchFolder start;  // the folder as the round's launch found it
   int loadedBalances = 0;
+  namespace fs = std::filesystem;
+  // Leaves the round's start in the working folder, from which the lab replays what the child did.
+  const auto keep = [&](int round) {
+    const std::string kept = fmt::format("killed-game-{}", round);
+    fs::remove_all(kept);
+    fs::copy(start.path, kept, fs::copy_options::recursive);
+    return fmt::format("; see it again: zevor-lab --data {} --seed {} soak --hours 2 --style {}",
+                       kept, round + 1, (round + 1) % 2 == 0 ? "wild" : "calm");
+  };
 
   for (int round = 0; round < Kills(); ++round) {
-    if (round % kRoundsOnOneFolder == 0) folder.emplace();
-    history.count = 0;
+    // What the folder holds comes from any launch on it, the checking one included.
+    if (round % kRoundsOnOneFolder == 0) {
+      folder.emplace();
+      history.count = 0;
+    }
     history.ending.fill(0);
     const auto playing =
         std::chrono::milliseconds{round % kStartUpEvery ? played(random) : startingUp(random)};
     SCOPED_TRACE(fmt::format("kill {} after {} ms", round, playing.count()));
+    fs::remove_all(start.path);
+    fs::copy(folder->path, start.path, fs::copy_options::recursive);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) Play(folder->path, round + 1, history);
@@ -126,13 +152,13 @@ TEST(KilledGame, LeavesAWholeSaveWithTheBalanceOfItsLastSecond) {
     const pid_t waited = waitpid(child, &status, 0);
     ASSERT_EQ(waited, child) << std::strerror(errno);
     ASSERT_TRUE(WIFSIGNALED(status))
-        << "the game ended by itself (" << WEXITSTATUS(status) << "): " << history.ending.data();
+        << "the game ended by itself: " << history.ending.data() << keep(round);
 
     SilentLog log;
     PreferenceStore loaded;
     {
       SaveFile save{folder->path, loaded, log};
-      ASSERT_TRUE(save.TakeNotices().empty()) << "the save was damaged";
+      ASSERT_TRUE(save.TakeNotices().empty()) << "the save was damaged" << keep(round);
     }
     const double coins = loaded.Get(keys::kCoins);
     if (history.count == 0) {
@@ -141,13 +167,15 @@ TEST(KilledGame, LeavesAWholeSaveWithTheBalanceOfItsLastSecond) {
       const std::int64_t loss = std::chrono::nanoseconds{kLongestLoss}.count();
       EXPECT_TRUE(history.HeldAfter(coins, killed - loss))
           << "the save holds " << coins << ", the game's last balance was "
-          << history.entries[(history.count - 1) % History::kLength].coins;
+          << history.entries[(history.count - 1) % History::kLength].coins << keep(round);
       loadedBalances += loaded.Has(keys::kCoins);
     }
     // The next launch takes it up and plays on.
-    lab::World again({.seed = 99, .data = folder->path});
+    lab::World again({.seed = 99, .data = folder->path, .onCommit = history.Recorder()});
     for (int frame = 0; frame < lab::World::kFramesPerSecond; ++frame) again.Step();
   }
+  std::cout << fmt::format("{} kills, {} of them after a balance was saved\n", Kills(),
+                           loadedBalances);
   EXPECT_GT(loadedBalances, Kills() / 2) << "most kills came before anything was saved";
 }
 
