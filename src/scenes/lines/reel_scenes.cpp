@@ -95,7 +95,8 @@ void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
             {.size = kWindow - 8.f, .color = ui::kWell.WithAlpha(0.94f), .radius = 16, .rim = 0});
   for (std::size_t i = 0; i < kChestValues.size(); ++i) {
     const float column = static_cast<float>(i % kChestColumns) - 1.5f;
-    const float row = static_cast<float>(i / kChestColumns);
+    const std::size_t rowIndex = i / kChestColumns;
+    const float row = static_cast<float>(rowIndex);
     const Ref<Object> item = ui::Group(layout, "Item " + std::to_string(i),
                                        {column * kChestStep.x, kTopChestY - row * kChestStep.y});
     item->tag = "Item";
