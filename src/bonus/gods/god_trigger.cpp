@@ -129,14 +129,7 @@ StepSequence GodTrigger::FinalBonusWinInBoost() {
   }
   Show(gods.InBonusGameGate, gods.BonusIconSet[god_icon::kFifthGlow],
        gods.BonusIconSet[god_icon::kFifthScatter], gods.LongAnimSheetSet[god_sheet::kLong + 4]);
-  Play(game(), Clip::BonusLoop);
-  Play(game(), Clip::Fanfare);
-  for (const Ref<Object>& icon : std::span{gods.BonusIconSet}.first(god_icon::kBoostSign)) {
-    SetFlag(icon, "Runb", true);
-  }
-  store().Set(keys::kBonusGameTotalWin, 0);
-  Restart(&GodTrigger::LightningEffectAnim);
-  Restart(&GodTrigger::GorillaSoundFunc);
+  CallTheGods(&GodTrigger::LightningEffectAnim);
 }
 
 StepSequence GodTrigger::FinalBonusWinNormal() {
@@ -151,13 +144,17 @@ StepSequence GodTrigger::FinalBonusWinNormal() {
   BonusDirectWIn = 1;
   if (BonusGameSelectedType != 1) co_return;
   BonusGameSelectedType = 0;
+  CallTheGods(&GodTrigger::LightningEffectAnimTwo);
+}
+
+void GodTrigger::CallTheGods(StepSequence (GodTrigger::*lightning)()) {
   Play(game(), Clip::BonusLoop);
   Play(game(), Clip::Fanfare);
   for (const Ref<Object>& icon : std::span{gods.BonusIconSet}.first(god_icon::kBoostSign)) {
     SetFlag(icon, "Runb", true);
   }
   store().Set(keys::kBonusGameTotalWin, 0);
-  Restart(&GodTrigger::LightningEffectAnimTwo);
+  Restart(lightning);
   Restart(&GodTrigger::GorillaSoundFunc);
 }
 

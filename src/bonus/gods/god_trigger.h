@@ -40,6 +40,8 @@ class GodTrigger : public Feature {
   void Evaluate();
   StepSequence FinalBonusWinInBoost();
   StepSequence FinalBonusWinNormal();
+  // Both ways into the pick screen: its music and sounds, the scatters' dance, and `lightning`.
+  void CallTheGods(StepSequence (GodTrigger::*lightning)());
   StepSequence WaitItsTurn();
   StepSequence GorillaSoundFunc();
   StepSequence ResetClearAuto();
