@@ -12,6 +12,7 @@ using QX::SymbolType;
 
 struct SymbolLook {
   const Sprite* picture;
+  const Sprite* streaked;  // the picture as it rushes past, taller, baked beside it
   const Sprite* halo;
   Color glow;
   SymbolType type;
@@ -59,14 +60,10 @@ class SymbolView : public Component {
     painter.Picture(look_.picture, Box(), {dimmed ? Color{0.55f, 0.55f, 0.6f, 0.7f} : kWhite});
   }
 
-  // Stretched, with a faint copy before and behind.
+  // In one piece, stretched further and thinned as the reel speeds up.
   void DrawBlurred(Painter& painter, float blur) const {
-    const Vec2 size = Box().Size() + Vec2{-10, 44} * blur;
-    for (const float side : {-1.f, 1.f}) {
-      painter.Picture(look_.picture, Rect::Around({0, side * 14 * blur}, size),
-                      {kWhite.WithAlpha(0.3f * blur)});
-    }
-    painter.Picture(look_.picture, Rect::Around({0, 0}, size), {kWhite.WithAlpha(1 - blur / 2)});
+    const Vec2 size = look_.streaked->size + Vec2{-10, 40} * blur;
+    painter.Picture(look_.streaked, Rect::Around({0, 0}, size), {kWhite.WithAlpha(1 - blur / 4)});
   }
 
   SymbolLook look_;
@@ -103,8 +100,8 @@ void AddFireFlash(ui::Parent view) {
 
 ObjectTemplate SymbolTemplate(Game& game, const MachineFile& machine, int index) {
   const QX::Symbol& symbol = machine.symbols.at(index);
-  const SymbolLook look{game.sprite(symbol.picture), game.sprite("ui/halo"), machine.theme.glow,
-                        symbol.type};
+  const SymbolLook look{game.sprite(symbol.picture), game.sprite(symbol.picture + "-blur"),
+                        game.sprite("ui/halo"), machine.theme.glow, symbol.type};
   const bool flashes = symbol.name == machine.features.checkBlink;
   return MakeTemplate(symbol.name, [look, flashes](Ref<Object> view) {
     view->tag = TagOf(look.type);

@@ -5,6 +5,7 @@ import {listFiles} from '../common/files.js';
 import {allOf, at} from '../common/jobs.js';
 import {embossedMotif, motifPrefix, motifSymbol} from './motifs.js';
 import {define, Scope} from './scope.js';
+import {streakedTwin} from './streaks.js';
 import {Expander} from './templates.js';
 import {attributesOf, childElements, idsIn, namespaces, parse, referencesIn, tag} from './xml.js';
 
@@ -47,7 +48,8 @@ class Sheet {
     const {'data-motifs': motifs = '', 'data-motif-size': size = 256} = attributesOf(root);
     const drawn = childElements(root).filter((element) => element.tagName === 'svg');
     const embossed = words(motifs).map((motif) => parse(embossedMotif(motif, size)));
-    for (const element of [...embossed, ...drawn]) define(this.sprites, element);
+    const streaked = drawn.map((element) => this.#streakedTwin(element)).filter(Boolean);
+    for (const element of [...embossed, ...drawn, ...streaked]) define(this.sprites, element);
     this.inherited = Object.fromEntries(Object.entries(attributesOf(root))
         .filter(([key]) => /^(font|fill|stroke|text|color|paint)/.test(key)));
   }
@@ -65,6 +67,22 @@ class Sheet {
                   viewBox: `0 0 ${width} ${height}`, preserveAspectRatio: 'none'};
     const definitions = tag('defs', {}, this.#reachedFrom(picture, expander));
     return {svg: tag('svg', page, definitions + picture), width, height, border};
+  }
+
+  // A sprite, or the templates it is drawn from, may ask with data-streak for a twin "<id>-blur".
+  #streakedTwin(element) {
+    let attributes = attributesOf(element);
+    for (let name = attributes['data-template'], depth = 0; name && depth < 16; ++depth) {
+      const template = this.scope.template(name);
+      if (!template) return null;  // the sprite itself will say so
+      const {'data-template': base, ...defaults} = attributesOf(template);
+      attributes = {...defaults, ...attributes};
+      name = base;
+    }
+    const streak = Number(attributes['data-streak'] ?? 0);
+    if (!(streak > 0)) return null;
+    return parse(streakedTwin(attributes.id, Number(attributes.width), Number(attributes.height),
+                              streak));
   }
 
   #reachedFrom(picture, expander) {
