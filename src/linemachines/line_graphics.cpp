@@ -145,7 +145,13 @@ void LineMachine::WinEffects() {
 void LineMachine::DarkenButtons(bool dark) {
   for (const ButtonInfo& button : buttonInfo) {
     if (!button.sprite) continue;
-    button.sprite->object().alpha = dark && !KeepsColour(button.functionType) ? kGreyed : 1;
+    const bool greyed = dark && !KeepsColour(button.functionType);
+    // A button may bring a shade of its own; else it fades.
+    if (const Ref<Object> shade = button.sprite->object().Child("Greyed")) {
+      shade->SetShown(greyed);
+    } else {
+      button.sprite->object().alpha = greyed ? kGreyed : 1;
+    }
   }
 }
 

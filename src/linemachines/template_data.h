@@ -20,6 +20,7 @@ struct IconInfo {
   std::string Name;
   const Sprite* sprite = nullptr;
   std::vector<const Sprite*> spriteAnimation;  // played on a winning cell
+  const Sprite* blurred = nullptr;             // shown while its reel turns fast
   float animatedFramesPerSecond = 0;           // in fact the seconds that each frame stays
   IconType iconType = IconType::Normal;
   Frequency frequency = Frequency::MostCommon;

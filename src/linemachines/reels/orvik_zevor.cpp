@@ -7,7 +7,8 @@
 namespace {
 
 constexpr std::size_t kSpinSound = 0, kReelStopSound = 1;
-constexpr int kFirstCell = 1;  // the cell that stands in the middle row when a reel starts
+constexpr int kFirstCell = 1;      // the cell that stands in the middle row when a reel starts
+constexpr float kBlurFrom = 0.4f;  // of the top speed, from which a turning reel is smeared
 
 }  // namespace
 
@@ -78,6 +79,7 @@ void OrvikZevor::GenerateNewReels() {
     }
   }
   prevIconCount = iconsPerReel;
+  blurred_.fill(false);
 }
 
 std::array<Vec2, lines::kCells> OrvikZevor::CellAnchors() const {
@@ -137,6 +139,7 @@ void OrvikZevor::MoveReels() {
     float& y = reel.reel->position.y;
     const float bottom = reel.targetPosition - static_cast<float>(reboundAmount);
     if (reel.spinning) {
+      if (!blurred_[r] && curSpinSpeed >= kBlurFrom * spinSpeed) BlurReel(r, true);
       y = std::max(y - curSpinSpeed * frameTime(), bottom);
       if (y <= bottom) StopReel(r);
     } else if (y < reel.targetPosition) {
@@ -156,8 +159,18 @@ void OrvikZevor::ShowSpinning(bool turning) {
   if (turning) Hide(WinTextonBoard);
 }
 
+void OrvikZevor::BlurReel(int r, bool blurred) {
+  blurred_[r] = blurred;
+  for (const SlotInfo& slot : reelInfo[r].slotOrder) {
+    const IconInfo& icon = iconInfo[slot.ID];
+    if (slot.sprite && icon.blurred)
+      slot.sprite->Get<Image>()->sprite = blurred ? icon.blurred : icon.sprite;
+  }
+}
+
 void OrvikZevor::StopReel(int r) {
   reelInfo[r].spinning = false;
+  if (blurred_[r]) BlurReel(r, false);
   PlaySound(kReelStopSound);
   if (std::ranges::any_of(reelInfo, &ReelInfo::spinning)) return;
   FifthReelStopped();

@@ -77,5 +77,8 @@ class OrvikZevor : public LineMachine {
   int GetLargestBet() const;
   void ShowSpinning(bool turning);
   std::array<Vec2, lines::kCells> CellAnchors() const;
+  // Shows the reel's cells smeared while it turns fast, or sharp.
+  void BlurReel(int reel, bool blurred);
+  std::array<bool, lines::kReels> blurred_{};
   float ColumnX(int reel) const;
 };

@@ -55,6 +55,7 @@ void ApplyPictures(Game& game, const SymbolSet& set, std::vector<IconInfo>& icon
     if (kEntries[i] >= icons.size()) continue;
     IconInfo& icon = icons[kEntries[i]];
     icon.sprite = game.sprite(set.pictures[i]);
+    icon.blurred = game.sprite(std::string(set.pictures[i]) + "-blur");
     icon.spriteAnimation.clear();
     if (kEntries[i] >= kFirstLinePaying) icon.spriteAnimation = WinFrames(game, set.pictures[i]);
     icon.animatedFramesPerSecond = kWinFrameSeconds;

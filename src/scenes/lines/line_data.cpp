@@ -91,6 +91,7 @@ void AuthorSymbols(LineMachine& machine, bool cascade) {
   machine.iconInfo = SymbolTable(cascade);
   for (IconInfo& icon : machine.iconInfo) {
     icon.sprite = machine.game().sprite("line_sets/common/wild");
+    icon.blurred = machine.game().sprite("line_sets/common/wild-blur");
     icon.animatedFramesPerSecond = symbol_sets::kWinFrameSeconds;
   }
   machine.iconInfo[kWild].spriteAnimation =

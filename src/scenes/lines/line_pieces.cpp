@@ -70,6 +70,11 @@ Ref<Collider> SpriteButton(const Ref<Object>& parent, const Ref<LineMachine>& ma
                .style = ui::Heading(std::min(56.f, options.size.y * 0.42f))});
   }
   if (options.beckons) Animate(face, motion::Pulse(0.04f, 1.3f));
+  // Lies over the face while the button waits for the reels.
+  const Ref<Object> greyed = ui::HiddenGroup(holder, "Greyed");
+  ui::Plate(
+      greyed, "Shade",
+      {.size = options.size, .color = Rgb(0x1a1024, 0.6f), .radius = options.radius, .rim = 0});
   collider->touched.Add(Listener(collider, [&game = parent->game()] {
     QX::QXAudioManager::SoundPlay(game, QX::Clip::DialogButton);
   }));
