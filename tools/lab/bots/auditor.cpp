@@ -67,6 +67,8 @@ void Auditor::AfterFrame() {
     }
     BeginScene();
   }
+  // Every frame, so that an ad that follows another within a sample is not taken for it.
+  CheckAdBreak();
   if (--framesToSample_ > 0) return;
   framesToSample_ = kFramesPerSample;
   Sample();
@@ -93,7 +95,6 @@ void Auditor::Sample() {
   if (std::exchange(coins_, coins) != coins || moved) countingAt_ = now;
 
   CheckProgress(busy);
-  CheckAdBreak();
   if (scope_ != Scope::Everything) return;
   if (SecondsAtRest() >= kLongestBooking) CheckLedger();
   if (SecondsQuiet() < kSettleTime) {

@@ -121,6 +121,8 @@ double CalmBot::Weight(const Offer& offer, Mood mood) {
     case Role::Coins:
     case Role::Menu:
       if (broke && offer.role == Role::Coins) return kKeen;
+      // Coins offered in a pop-up, such as a video that doubles a result, are worth a look.
+      if (offer.role == Role::Coins && inPopup_) return Interest(offer, mood);
       return curious && !auditor().busy() ? Interest(offer, mood) : 0;
     case Role::Dismiss:
       return mood == Mood::Play || broke ? kKeen : kIdle;
