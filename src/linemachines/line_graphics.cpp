@@ -12,6 +12,7 @@ constexpr float kBlinkShown = 0.75f, kBlinkPeriod = 1;  // seconds
 constexpr float kGreyed = 0.5f;  // the opacity of a button that waits for the reels
 constexpr int kLineSegments = 5;
 constexpr float kWinnerGrowth = 0.08f, kWinnerPulse = 0.5f;  // a winning cell's pulse; seconds
+constexpr float kDimmed = 0.45f;  // the opacity of the other cells while a win shows
 
 bool KeepsColour(Function function) {
   return function == Function::PayTable || function == Function::Settings ||
@@ -84,15 +85,24 @@ void LineMachine::SetWinEffects(bool on) {
   displayWinningEffects = on;
   effectsTimer = 0;
   SetShown(GotAWinGate, on && totalPayout > 0);
-  if (!on) {
-    Hide(coinShower);
-    HideLines();
+  if (on) return;
+  Hide(coinShower);
+  HideLines();
+  for (const ReelInfo& reel : Reels()) {
+    for (const SlotInfo& slot : reel.slotOrder) {
+      if (slot.sprite) slot.sprite->alpha = 1;
+    }
   }
 }
 
-void LineMachine::CheckForAnimatedIcons(std::span<ReelInfo> reels) {
-  for (ReelInfo& reel : reels) {
+void LineMachine::CheckForAnimatedIcons() {
+  const auto winning = [](const ReelInfo& reel) {
+    return std::ranges::any_of(reel.slotOrder, &SlotInfo::canAnimate);
+  };
+  const bool someWin = std::ranges::any_of(Reels(), winning);
+  for (ReelInfo& reel : Reels()) {
     for (SlotInfo& slot : reel.slotOrder) {
+      if (slot.sprite && !slot.canAnimate && someWin) slot.sprite->alpha = kDimmed;
       if (!slot.canAnimate || !slot.sprite) continue;
       Animate(slot.sprite, motion::Pulse(kWinnerGrowth, kWinnerPulse));
       if (iconInfo[slot.ID].spriteAnimation.empty()) continue;
@@ -103,8 +113,8 @@ void LineMachine::CheckForAnimatedIcons(std::span<ReelInfo> reels) {
   }
 }
 
-void LineMachine::AnimateIcons(std::span<ReelInfo> reels) {
-  for (ReelInfo& reel : reels) {
+void LineMachine::AnimateIcons() {
+  for (ReelInfo& reel : Reels()) {
     for (SlotInfo& slot : reel.slotOrder) {
       if (!slot.animating || !slot.sprite) continue;
       const IconInfo& icon = iconInfo[slot.ID];

@@ -90,10 +90,12 @@ class LineMachine : public Component {
   // Builds each line's cells and graphic from the anchors of the 15 cells.
   void GenerateLineInfo(const std::array<Vec2, lines::kCells>& anchors);
   void SetWinEffects(bool on);
-  // Winning cells pulse, and play their symbol's frames once, each frame for the symbol's
-  // animatedFramesPerSecond seconds; then they show the first frame again and are done.
-  void CheckForAnimatedIcons(std::span<ReelInfo> reels);
-  void AnimateIcons(std::span<ReelInfo> reels);
+  // Winning cells pulse while the others dim, and play their symbol's frames once, each frame for
+  // the symbol's animatedFramesPerSecond seconds; then they show the first frame again and are
+  // done. The others light up again with the win effects' end.
+  void CheckForAnimatedIcons();
+  void AnimateIcons();
+  virtual std::span<ReelInfo> Reels() = 0;
   void DarkenButtons(bool dark);
   void PlaySound(std::size_t entry) const;
   // Free spins: the sign, the count, and a spin once the pause is over.

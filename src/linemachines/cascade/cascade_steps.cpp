@@ -31,7 +31,7 @@ StepSequence DropZevor::CheckForWinningSymbols() {
   }
   AddCoins(won, "cascade win");
   if (won > 0) SetWinEffects(true);
-  CheckForAnimatedIcons(reelInfo);
+  CheckForAnimatedIcons();
   for (const auto& [column, cell] : bursting) Run(ExplodeSymbol(column, cell));
   RefreshDisplays();
   if (bursting.empty()) {

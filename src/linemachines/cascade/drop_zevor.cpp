@@ -39,7 +39,7 @@ void DropZevor::OnWake() {
 void DropZevor::OnFrame() {
   LineMachine::OnFrame();
   if (scattersLeft > 0) EngageScatters();
-  AnimateIcons(reelInfo);
+  AnimateIcons();
   if (spinning) WatchSymbols();
 }
 

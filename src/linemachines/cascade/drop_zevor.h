@@ -41,6 +41,7 @@ class DropZevor : public LineMachine {
   void OnFrame() override;
   bool RefusesControls() const override { return spinning || dropping || scattersLeft > 0; }
   bool SpinRuns() const override { return dropping; }
+  std::span<ReelInfo> Reels() override { return reelInfo; }
   void OnPayTable(bool shown) override { showPayTable = shown; }
 
  private:

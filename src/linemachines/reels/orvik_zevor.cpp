@@ -32,7 +32,7 @@ void OrvikZevor::OnFrame() {
   LineMachine::OnFrame();
   bonus.Frame();
   MoveReels();
-  AnimateIcons(reelInfo);
+  AnimateIcons();
   if (scattersLeft > 0) FreeSpinsFrame();
 }
 

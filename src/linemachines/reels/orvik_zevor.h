@@ -59,6 +59,7 @@ class OrvikZevor : public LineMachine {
   void OnFrame() override;
   bool RefusesControls() const override;
   bool SpinRuns() const override { return spinning; }
+  std::span<ReelInfo> Reels() override { return reelInfo; }
   bool TakeClick(Vec2 point) override;
   void OnBetChanged() override;
   void OnCoinShower(bool on) override;

@@ -50,7 +50,7 @@ void OrvikZevor::FifthReelStopped() {
   AddCoins(addOns, "jackpot add-on");
   if (totalPayout > 0) SetWinEffects(true);
   if (scattersLeft == 0) DarkenButtons(false);
-  CheckForAnimatedIcons(reelInfo);
+  CheckForAnimatedIcons();
   RefreshDisplays();
   SpinEnded();
 }
