@@ -67,8 +67,6 @@ void InterstitialAdScene::DoneAdLoadButtonFunc() {
   Restart(&InterstitialAdScene::ClosingRefreshPanel);
 }
 
-// A status line that said "not loaded" after the ad had shown would tell the player the opposite
-// of what happened, so it is written only when no ad has shown.
 void InterstitialAdScene::GameOver() {
   if (IsLoaded()) return ShowNow();
   Restart(&InterstitialAdScene::ShowInterstitialTwoLate);
@@ -162,6 +160,8 @@ StepSequence InterstitialAdScene::ReloadLater() {
   ReloadAds();
 }
 
+// A status line that said "not loaded" after the ad had shown would tell the player the opposite
+// of what happened, so both delayed shows write it only when no ad has shown.
 StepSequence InterstitialAdScene::ShowLater() {
   co_await Seconds{kLoadWait};
   const bool shown = IsLoaded();
