@@ -12,6 +12,8 @@ constexpr std::array<float, 12> kChestValues{500,   1'200, 800,   2'500, 600,   
                                              5'000, 900,   2'000, 700,   10'000, 1'000};
 constexpr int kChestColumns = 4;
 constexpr float kRollerY = -243;       // over the status strip
+constexpr float kBigWinY = 400;        // over the top of the reels
+constexpr double kBigWinBets = 10;     // a win of this many total bets is a big one
 constexpr Vec2 kFreeSpinSign{0, 560};  // where the sign of the panels stands
 constexpr Vec2 kChestStep{210, 150};
 constexpr float kChestSize = 136, kTopChestY = 112, kBannerY = 250;  // in the cabinet
@@ -29,10 +31,12 @@ void AddBackgrounds(const Ref<Object>& scenery, OrvikZevor& machine) {
 }
 
 // Counts the spin's win up beside the rolling coins, as the balance takes it in.
+// A win of many bets also gets a banner over the reels.
 class CoinRoller : public Component {
  public:
   Ref<OrvikZevor> machine;
   Ref<Text> amount;
+  Ref<Object> bigWin;
 
  protected:
   void OnFrame() override {
@@ -40,6 +44,7 @@ class CoinRoller : public Component {
     const UserData& player = *machine->userData;
     const double counted = machine->totalPayout - (player.coins - player.fluxCoins);
     SetText(amount, "+" + AmountText(std::clamp(counted, 0.0, machine->totalPayout)));
+    SetShown(bigWin, machine->totalPayout >= kBigWinBets * machine->TotalBet());
   }
 };
 
@@ -69,6 +74,10 @@ void AddWinShow(const Ref<Object>& root, const Ref<OrvikZevor>& machine) {
   }
   const auto counter = roller->Add<CoinRoller>();
   counter->machine = machine;
+  counter->bigWin = ui::HiddenGroup(roller, "BigWin", Vec2{0, kBigWinY - kRollerY});
+  ui::Rays(counter->bigWin, {.size = 760, .color = ui::kGold.WithAlpha(0.45f)});
+  ui::Ribbon(counter->bigWin, "BIG WIN!", {0, 0}, 620, ui::kRed);
+  Animate(counter->bigWin, motion::PopIn(0.35f) + motion::Pulse(0.04f, 0.9f));
   counter->amount = ui::Label(roller, "", {.box = {460, 72}, .style = ui::Title(64)});
   const auto rolling = roller->Add<Animator>();
   rolling->AddState({.name = "Still", .motion = motion::Hold({})});
