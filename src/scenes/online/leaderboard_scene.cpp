@@ -132,7 +132,7 @@ Ref<MainMenu> AddProfilePanel(const Ref<Object>& root) {
   const Ref<LeaderboardMenu> top = AddTopPlayers(root, dialog.root);
   PushButton(dialog.body, "TopPlayers",
              {{0, -290}, {520, 140}, "TOP PLAYERS", "online/1st-place-medal", kGreen})
-      ->OnPress(OPERATION(top, MaximizeLeaderbaordFunc));
+      ->OnPress(OPERATION(top, MaximizeLeaderbaordFunc), OPERATION(top, OnFilterChanged));
   PushButton(dialog.body, "Boards", {{0, -450}, {520, 140}, "YOUR RANK", "online/trophy", kBlue})
       ->OnPress(OPERATION(profile, SeeLeaderboard));
   const auto share = ShareSheet(root, dialog.root);
