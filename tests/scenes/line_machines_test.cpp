@@ -337,3 +337,38 @@ TEST(ReelLineTest, WinningCellsPlayTheirFramesOnceAndShowTheirPictureAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The trapdoors hang in sight under the columns: their leaves swing down while the old symbols
+// fall out, and are shut again before the new ones come to rest.
+TEST(CascadeTest, TheTrapdoorsSwingOpenInSightAndShutBeforeTheDropSettles) {
+  World world;
+  const Ref<DropZevor> machine = Enter<DropZevor>(world, "DeroDuze");
+  while (machine->Busy() || machine->spinning) world.Step();
+  const Ref<Object> window = world.game().scenes().FindByName("Window");
+  ASSERT_TRUE(window);
+  const Rect shown{window->CanvasPosition() - window->size / 2.f,
+                   window->CanvasPosition() + window->size / 2.f};
+  std::vector<Ref<Object>> leaves;
+  for (int c = 0; c < lines::kReels; ++c) {
+    for (const char* side : {"Left", "Right"}) {
+      const std::string name = "TrapDoor " + std::to_string(c) + " Hatch";
+      const Ref<Object> hatch = world.game().scenes().FindByName(name);
+      ASSERT_TRUE(hatch) << name;
+      leaves.push_back(hatch->Child(side));
+      ASSERT_TRUE(leaves.back()) << name << " " << side;
+      const Vec2 hinge = leaves.back()->CanvasPosition();
+      EXPECT_TRUE(hinge.x > shown.min.x && hinge.x < shown.max.x && hinge.y > shown.min.y &&
+                  hinge.y < shown.max.y)
+          << name << " hangs out of sight";
+    }
+  }
+  machine->Spin(static_cast<float>(machine->TotalBet()));
+  for (int frame = 0; frame < 30; ++frame) world.Step();
+  for (const Ref<Object>& leaf : leaves) EXPECT_GT(std::abs(leaf->rotation), 45);
+  while (machine->spinning || machine->generatingSymbols) world.Step();
+  for (const Ref<Object>& leaf : leaves) EXPECT_LT(std::abs(leaf->rotation), 1);
+}
+
+}  // namespace
