@@ -46,21 +46,33 @@ MixerAudio::MixerAudio(const std::filesystem::path& assets, EngineLog& log)
     log_.Error(error.what());
   }
   // Opening a device can take a tenth of a second, more where the first driver finds none, so
-  // it opens while the first frames are made. The first sound waits for it.
-  opening_ = std::async(std::launch::async, [] {
-    if (OpenDevice()) return Opened{true};
-    std::string failure = SDL_GetError();
-    return Opened{OpenSilentDevice(), std::move(failure)};
-  });
+  // it opens while the first frames are made. The first sound waits for it. The opener is an SDL
+  // thread because SDL frees what it keeps for its own threads (an error text, for one) and for no
+  // other.
+  opener_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<MixerAudio*>(self)->opened_ = OpenAnyDevice();
+        return 0;
+      },
+      "sound device", this);
+  if (!opener_) opened_ = OpenAnyDevice();
+}
+
+MixerAudio::Opened MixerAudio::OpenAnyDevice() {
+  if (OpenDevice()) return {.open = true};
+  std::string failure = SDL_GetError();
+  return {OpenSilentDevice(), std::move(failure)};
 }
 
 bool MixerAudio::Open() {
-  if (!opening_.valid()) return open_;
-  const Opened opened = opening_.get();
-  if (!opened.failure.empty()) {
-    log_.Warning(fmt::format("No sound device, so the game is silent ({})", opened.failure));
+  if (!waiting_) return open_;
+  waiting_ = false;
+  if (opener_) SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+  if (!opened_.failure.empty()) {
+    log_.Warning(fmt::format("No sound device, so the game is silent ({})", opened_.failure));
   }
-  open_ = opened.open;
+  open_ = opened_.open;
   if (open_) {
     Mix_AllocateChannels(kChannels);
     Mix_SetPostMix(Master, this);

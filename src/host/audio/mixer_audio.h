@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "platform/audio_output.h"
 
 class EngineLog;
+struct SDL_Thread;
 
 // Plays the baked clips through SDL_mixer; one at a time in a process. Without a sound device it is
 // silent, and its voices still take their time. The device opens in the background from
@@ -59,6 +59,7 @@ class MixerAudio : public AudioOutput {
 
   // Waits for the device, once; false when none could be opened.
   bool Open();
+  static Opened OpenAnyDevice();
   static void Shape(int number, void* bytes, int count, void* channel);
   static void Master(void* self, std::uint8_t* bytes, int count);
   Mix_Chunk* Load(std::string_view name);
@@ -69,7 +70,9 @@ class MixerAudio : public AudioOutput {
   std::map<std::string, Clip, std::less<>> clips_;
   std::vector<Channel> channels_;
   Voice lastVoice_ = 0;
-  std::future<Opened> opening_;
+  SDL_Thread* opener_ = nullptr;  // until the device is open
+  Opened opened_;                 // written by the opener
+  bool waiting_ = true;           // for the opener's outcome
   bool open_ = false;
   std::atomic<float> listenerVolume_ = 1;
   std::atomic<bool> suspended_ = false;
