@@ -61,7 +61,11 @@ void BuildLeaderboard(const Ref<Object>& root) {
   const auto menu = Group(root, "Boards")->Add<LeaderboardMenuTwo>();
   BarButton(bar, "Back", kTopLeftSlot, "ui/left")->OnPress(OPERATION(menu, Back));
   Label(root, "LEADERBOARD", {.at = {0, 890}, .box = {620, 90}, .style = Title(72)});
-  BarButton(bar, "Share", kTopRightSlot, "online/outbox-tray")->OnPress(OPERATION(menu, Share));
+  // Our network has no feed: what is shared is the link, on the device's sheet.
+  SetSharedLink(FacebookAndPlayFabManagerTwo::Instance(root->game()));
+  const auto sheet = ShareSheet(root);
+  BarButton(bar, "Share", kTopRightSlot, "online/outbox-tray")
+      ->OnPress(OPERATION(menu, Share), OPERATION(sheet, ShareText));
 
   Picture(root, "online/trophy", {.at = {-330, 700}, .size = 170});
   Label(root, "COINS WON, ALL TIME", {.at = {90, 730}, .box = {620, 70}, .style = Gold(54)});
@@ -88,9 +92,11 @@ Ref<LeaderboardMenu> AddTopPlayers(const Ref<Object>& root, const Ref<Object>& p
   menu->MainLeaderbardPanel = dialog.root;
   CloseWith(dialog, OPERATION(menu, MaximizeLeaderCLOSEbaordFunc));
   FilterTabs(dialog.body, *menu, {-120, 500});
+  SetSharedLink(FacebookAndPlayFabManagerTwo::Instance(root->game()));
+  const auto sheet = ShareSheet(root, dialog.root);
   RoundButton(dialog.body, "Share",
               {.at = {340, 500}, .size = 130, .icon = "online/outbox-tray", .color = kBlue})
-      ->OnPress(OPERATION(menu, Share));
+      ->OnPress(OPERATION(menu, Share), OPERATION(sheet, ShareText));
   Board(dialog.body, *menu, {0, -130}, {860, 1000}, RowKind::kAbbreviated);
   return menu;
 }

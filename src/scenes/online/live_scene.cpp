@@ -104,10 +104,7 @@ void BindToMachine(const LiveParts& live) {
 
 void BindToManager(const LiveParts& live) {
   FacebookAndPlayFabManager& manager = FacebookAndPlayFabManager::Instance(live.root->game());
-  manager.contentUrl = NativeShareScript::StorePage(live.root->game().platform().settings.appId);
-  manager.contentTitle = NativeShareScript::kSubject;
-  manager.contentDescription = "Join the live tournament and challenge your friends!";
-  manager.pictureUrl = live.root->game().platform().settings.serviceUrl + "/pictures/1";
+  SetSharedLink(manager);
   LiveTournament& tournament = manager.tournament;
   tournament.LiveONTournementTextGate = live.status;
   tournament.PassingTimerText = live.timer;

@@ -1,5 +1,6 @@
 #include "scenes/online/online_kit.h"
 
+#include "platform/settings.h"
 #include "scenes/shell/lobby.h"
 
 namespace scenes {
@@ -82,6 +83,14 @@ void BindBoard(BoardList& board, const BoardParts& parts) {
   board._scrollRect = parts.list;
   board.messagePanel = parts.waiting;
   board.rowHeight = parts.rowHeight;
+}
+
+void SetSharedLink(OnlineAccount& manager) {
+  const Settings& settings = manager.game().platform().settings;
+  manager.contentUrl = NativeShareScript::StorePage(settings.appId);
+  manager.contentTitle = NativeShareScript::kSubject;
+  manager.contentDescription = "Join the live tournament and challenge your friends!";
+  manager.pictureUrl = settings.serviceUrl + "/pictures/1";
 }
 
 Ref<Object> Offline(Parent parent, Vec2 at) {

@@ -3,6 +3,7 @@
 #include "online/leaderboard_entry.h"
 #include "online/name_dialog.h"
 #include "online/native_share_script.h"
+#include "online/online_account.h"
 #include "online/sample_scene.h"
 #include "scenes/kit/kit.h"
 
@@ -39,6 +40,8 @@ Ref<NameDialog> NamePrompt(ui::Parent root);
 // The sheet that a desktop shows in place of the system's: the text, copied.
 // `host`: the pop-up that these open from, if they stack on one.
 Ref<NativeShareScript> ShareSheet(ui::Parent root, const Ref<Object>& host = nullptr);
+// What a manager's link share carries: the game's page in the store.
+void SetSharedLink(OnlineAccount& manager);
 // The offer of the social login that leads to the name dialog.
 void SocialLoginOffer(ui::Parent root, const Ref<SampleScene>& panel,
                       const Ref<Object>& host = nullptr);
