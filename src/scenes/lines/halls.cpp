@@ -7,15 +7,17 @@
 namespace scenes::lines {
 namespace {
 
+// The icons are the machines' own motifs, baked again on the hall's small sheet: taken from the
+// machines' symbol sheets, they would load a large page each with the hall.
 struct Entry {
   std::string_view icon, scene;
   int level;
 };
-constexpr std::array<Entry, 5> kEntries{{{"line_sets/1/cherries", "VazereRid", 1},
-                                         {"line_sets/5/cupcake", "DeroDuze", 2},
-                                         {"line_sets/3/lion", "RoruRoride", 3},
-                                         {"line_sets/7/ship", "OrvikLuck", 4},
-                                         {"line_sets/8/dragon-face", "vorozerAdoviv", 5}}};
+constexpr std::array<Entry, 5> kEntries{{{"kit_lobby/cherries", "VazereRid", 1},
+                                         {"kit_lobby/cupcake", "DeroDuze", 2},
+                                         {"kit_lobby/lion", "RoruRoride", 3},
+                                         {"kit_lobby/ship", "OrvikLuck", 4},
+                                         {"kit_lobby/dragon-face", "vorozerAdoviv", 5}}};
 
 }  // namespace
 
@@ -30,7 +32,7 @@ void AddLevelList(const Ref<Object>& root) {
   const Ref<Lobby> list = ui::Group(root, "LevelList")->Add<Lobby>();
   list->top = 790;
   list->buttonSize = {160, 180};
-  list->lockTexture = game.sprite("line_sets/common/locked");
+  list->lockTexture = game.sprite("kit_lobby/locked");
   list->lockOffset = {96, 6};
   list->lockSize = {60, 60};
   for (const Entry& entry : kEntries) {
