@@ -10,7 +10,8 @@ using namespace Pellwick;
 constexpr Vec2 kCellSize{840, 190};
 constexpr Vec2 kListAt{0, 90}, kListSize{900, 900};
 
-// A day's row: the day, its picture and its amount; a tick once claimed, a halo while due.
+// A day's row: the day, its picture and its amount; a tick stamped on the picture once claimed,
+// clear of the amount, and a halo while due.
 ObjectTemplate DayCell() {
   return MakeTemplate("Day", [](Ref<Object> cell) {
     cell->size = kCellSize;
@@ -24,7 +25,7 @@ ObjectTemplate DayCell() {
     day->textDay = Label(plate, "", {.at = {-270, 0}, .box = {240, 0}, .style = Heading(50)});
     day->imageReward = Picture(plate, "ui/coin", {.at = {-40, 0}, .size = 150});
     day->textReward = Label(plate, "", {.at = {225, 0}, .box = {320, 0}, .style = Gold(58)});
-    day->claimedMark = Picture(plate, "ui/check", {.at = {330, 40}, .size = 100});
+    day->claimedMark = Picture(plate, "ui/check", {.at = {20, -38}, .size = 96});
   });
 }
 
