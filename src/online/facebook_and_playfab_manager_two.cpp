@@ -96,9 +96,8 @@ void FacebookAndPlayFabManagerTwo::OnCloudHelloWorld(const std::string& messageV
   _entriesONE = *position;
   MyRankOriginalPass = *position + 1;
   passingRanktxtTwo = std::to_string(MyRankOriginalPass);
-  if (const Ref<Object> label = game().scenes().FindByTag("RankM")) {
-    SetText(label->Get<Text>(), passingRanktxtTwo);
-  }
+  passingRanktxt = game().scenes().FindByTag("RankM");
+  if (passingRanktxt) SetText(passingRanktxt->Get<Text>(), passingRanktxtTwo);
 }
 
 void FacebookAndPlayFabManagerTwo::OnErrorShared(const BackendError& error) {

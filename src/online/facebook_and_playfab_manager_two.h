@@ -15,6 +15,7 @@ class FacebookAndPlayFabManagerTwo
 
   int _entriesONE = 0;  // the last rank answer as read
   int MyRankOriginalPass = 1;
+  Ref<Object> passingRanktxt;  // the label tagged "RankM", found at each answer
   std::string passingRanktxtTwo;
   Ref<Object> LogButtonpass, RefreshButtonpass;
 
