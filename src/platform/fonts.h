@@ -22,7 +22,8 @@ class Fonts {
   virtual float Advance(Font font, char32_t character) = 0;
   // Height of a capital, in ems.
   virtual float CapHeight(Font font) = 0;
-  // The character, sharp when an em is `size` canvas units, grown on every side by `outline` ems.
-  // Good until the frame has been presented.
-  virtual Glyph Raster(Font font, char32_t character, float size, float outline) = 0;
+  // The character, sharp when an em is `size` canvas units, grown on every side by `outline` ems
+  // and, when `drop` is above 0, joined by a copy of itself that many ems lower. Good until the
+  // frame has been presented.
+  virtual Glyph Raster(Font font, char32_t character, float size, float outline, float drop) = 0;
 };

@@ -54,6 +54,37 @@ TEST(Screen, FillsTheBarsOfAWideWindowWithTheBackdropDarkened) {
   EXPECT_EQ(bar & 0xffff, 0u);
 }
 
+// An outline and its drop come as one glyph that covers each pixel as the two painted one over the
+// other would, the copy moved by a fraction of a pixel where the drop asks for it.
+TEST(Coverage, ADroppedShapeJoinsItsCopyAsTwoCoatsWould) {
+  Coverage column{{1, 3}};
+  column.values = {255, 128, 0};
+  struct Case {
+    float drop;
+    std::vector<std::uint8_t> rows;
+  };
+  const std::vector<Case> cases{
+      {1, {255, 255, 128, 0}},
+      {1.5f, {255, 192, 192, 64, 0}},
+      {0.25f, {255, 208, 32, 0}},
+  };
+  for (const Case& test : cases) {
+    const Coverage joined = column.Dropped(test.drop);
+    EXPECT_EQ(joined.size, Pixels(1, static_cast<int>(test.rows.size()))) << test.drop;
+    EXPECT_EQ(joined.values, test.rows) << test.drop;
+  }
+}
+
+TEST(BakedFonts, ALetterWithADropIsOneGlyphThatReachesThatMuchLower) {
+  BakedFonts fonts{folders::Assets()};
+  fonts.BeginFrame(1);
+  const Glyph outlined = fonts.Raster(Font::Display, 'A', 64, 0.1f, 0);
+  const Glyph dropped = fonts.Raster(Font::Display, 'A', 64, 0.1f, 0.1f);
+  EXPECT_FLOAT_EQ(dropped.box.max.y, outlined.box.max.y);
+  EXPECT_NEAR(dropped.box.min.y, outlined.box.min.y - 0.1f, 1.f / 64);
+  EXPECT_NE(dropped.uv, outlined.uv);  // a glyph of its own
+}
+
 TEST(MixerAudio, WithoutADeviceALoopStillRunsUntilItIsLetGo) {
   using namespace std::chrono_literals;
   setenv("SDL_AUDIODRIVER", "none-such", 1);

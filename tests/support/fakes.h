@@ -112,5 +112,5 @@ class BlockFonts : public Fonts {
  public:
   float Advance(Font, char32_t) override { return 0.5f; }
   float CapHeight(Font) override { return 0.7f; }
-  Glyph Raster(Font, char32_t, float, float) override { return {0, {{0, 0}, {0.5f, 0.7f}}}; }
+  Glyph Raster(Font, char32_t, float, float, float) override { return {0, {{0, 0}, {0.5f, 0.7f}}}; }
 };

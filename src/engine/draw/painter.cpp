@@ -142,20 +142,19 @@ void Painter::Letters(const TextLayout& layout, const TextStyle& style) {
   const float capHeight = fonts_.CapHeight(style.font);
   const auto pass = [&](float outline, float drop, const auto& paintOf) {
     for (const TextLayout::Letter& letter : layout.letters) {
-      const Glyph glyph = fonts_.Raster(style.font, letter.character, em, outline);
+      const Glyph glyph = fonts_.Raster(style.font, letter.character, em, outline, drop);
       if (glyph.texture == kNoTexture) continue;
-      const Vec2 pen = letter.pen - Vec2{0, drop * em};
       const Paint paint = paintOf(letter);
-      Quad(glyph.texture, {pen + glyph.box.min * em, pen + glyph.box.max * em}, glyph.uv,
-           At(paint, glyph.box.max.y / capHeight), At(paint, glyph.box.min.y / capHeight),
+      Quad(glyph.texture, {letter.pen + glyph.box.min * em, letter.pen + glyph.box.max * em},
+           glyph.uv, At(paint, glyph.box.max.y / capHeight), At(paint, glyph.box.min.y / capHeight),
            Blend::Normal);
     }
   };
   const auto edge = [&](const TextLayout::Letter& letter) {
     return Paint{style.outlineColor * kWhite.WithAlpha(letter.color.value_or(kWhite).a)};
   };
-  if (style.drop > 0) pass(style.outline, style.drop, edge);
-  if (style.outline > 0) pass(style.outline, 0, edge);
+  // The outline and its drop are one glyph, so each letter takes two quads at most.
+  if (style.outline > 0 || style.drop > 0) pass(style.outline, style.drop, edge);
   pass(0, 0, [&](const TextLayout::Letter& letter) {
     return letter.color ? Paint{*letter.color} : Paint{style.color, style.lowerColor};
   });

@@ -10,8 +10,8 @@ namespace {
 constexpr std::array kFiles{"display.ttf", "title.ttf", "body.ttf"};  // in the order of Font
 constexpr int kMostPages = 4;
 constexpr float kSmallestEm = 6, kLargestEm = 256;  // pixels; beyond these a glyph is scaled
-constexpr float kWidestOutline = 0.5f;              // ems
-constexpr float kOutlineSteps = 4;                  // to a pixel
+constexpr float kWidestOutline = 0.5f;              // ems; a drop too
+constexpr float kOutlineSteps = 4;                  // to a pixel; a drop too
 
 // Rounds up to one of eight sizes in each doubling, so that a label that shrinks to fit reuses
 // glyphs.
@@ -35,23 +35,35 @@ float BakedFonts::Advance(Font font, char32_t character) { return Face(font).Adv
 
 float BakedFonts::CapHeight(Font font) { return Face(font).capHeight(); }
 
-Glyph BakedFonts::Raster(Font font, char32_t character, float size, float outline) {
+Glyph BakedFonts::Raster(Font font, char32_t character, float size, float outline, float drop) {
   const int em = EmBucket(size * pixelsPerUnit_);
-  const float steps =
-      std::round(std::clamp(outline, 0.f, kWidestOutline) * static_cast<float>(em) * kOutlineSteps);
-  const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<unsigned>(font) << 24 |
-                            static_cast<unsigned>(em) << 12 | static_cast<unsigned>(steps);
+  const auto steps = [em](float ems) {
+    return std::round(std::clamp(ems, 0.f, kWidestOutline) * static_cast<float>(em) *
+                      kOutlineSteps);
+  };
+  const float outlineSteps = steps(outline), dropSteps = steps(drop);
+  // Character, drop, font, em and outline in bits 32-52, 53-63, 24-31, 12-23 and 0-11.
+  const std::uint64_t key = std::uint64_t{character} << 32 |
+                            std::uint64_t{static_cast<unsigned>(dropSteps)} << 53 |
+                            static_cast<unsigned>(font) << 24 | static_cast<unsigned>(em) << 12 |
+                            static_cast<unsigned>(outlineSteps);
   const auto [entry, isNew] = glyphs_.try_emplace(key);
-  if (isNew) entry->second = Render(font, character, em, steps / kOutlineSteps);
+  if (isNew) {
+    entry->second =
+        Render(font, character, em, outlineSteps / kOutlineSteps, dropSteps / kOutlineSteps);
+  }
   return entry->second;
 }
 
-Glyph BakedFonts::Render(Font font, char32_t character, int emPixels, float outlinePixels) {
+Glyph BakedFonts::Render(Font font, char32_t character, int emPixels, float outlinePixels,
+                         float dropPixels) {
   const int margin = static_cast<int>(std::ceil(outlinePixels)) + 1;
-  auto [pixels, topLeft] = Face(font).Render(character, emPixels, margin);
-  if (pixels.values.empty()) return {};
-  const Vec2 size = pixels.size;
-  const auto place = atlas_.Add(outlinePixels > 0 ? pixels.Stroked(outlinePixels) : pixels);
+  auto [shape, topLeft] = Face(font).Render(character, emPixels, margin);
+  if (shape.values.empty()) return {};
+  if (outlinePixels > 0) shape = shape.Stroked(outlinePixels);
+  if (dropPixels > 0) shape = shape.Dropped(dropPixels);
+  const Vec2 size = shape.size;
+  const auto place = atlas_.Add(std::move(shape));
   // Stopping half a pixel inside the clear rim keeps the neighbours on the page from showing.
   const Vec2 low = Vec2{topLeft} - Vec2{0, size.y}, corner = place.corner;
   const auto em = static_cast<float>(emPixels), side = float{GlyphAtlas::kPageSide};

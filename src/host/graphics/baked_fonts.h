@@ -19,7 +19,7 @@ class BakedFonts : public Fonts {
 
   float Advance(Font font, char32_t character) override;
   float CapHeight(Font font) override;
-  Glyph Raster(Font font, char32_t character, float size, float outline) override;
+  Glyph Raster(Font font, char32_t character, float size, float outline, float drop) override;
 
   // For Screen. Glyphs from before a call of either of the first two may be gone after it.
   void BeginFrame(float pixelsPerUnit);
@@ -28,7 +28,7 @@ class BakedFonts : public Fonts {
 
  private:
   Typeface& Face(Font font) { return *faces_[static_cast<int>(font)]; }
-  Glyph Render(Font font, char32_t character, int emPixels, float outlinePixels);
+  Glyph Render(Font font, char32_t character, int emPixels, float outlinePixels, float dropPixels);
 
   std::vector<std::unique_ptr<Typeface>> faces_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;

@@ -24,6 +24,23 @@ std::vector<int> PenDepths(float radius, int reach) {
 
 }  // namespace
 
+Coverage Coverage::Dropped(float pixels) const {
+  const int whole = static_cast<int>(std::floor(pixels));
+  const float part = pixels - static_cast<float>(whole);
+  Coverage joined{{size.x, size.y + whole + (part > 0 ? 1 : 0)}};
+  const auto at = [this](int x, int y) { return y >= 0 && y < size.y ? At(x, y) : 0; };
+  for (int y = 0; y < joined.size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      // The copy's pixel here lies between two of the shape's rows.
+      const float copy = static_cast<float>(at(x, y - whole)) * (1 - part) +
+                         static_cast<float>(at(x, y - whole - 1)) * part;
+      const float own = at(x, y);
+      joined.At(x, y) = static_cast<std::uint8_t>(std::lround(own + copy - own * copy / kFull));
+    }
+  }
+  return joined;
+}
+
 Coverage Coverage::Stroked(float radius) const {
   const int reach = std::max(1, static_cast<int>(std::ceil(radius)));
   const std::vector<int> pen = PenDepths(radius, reach);

@@ -17,6 +17,10 @@ struct Coverage {
   // margin wider than the radius. Unlike an offset curve this leaves no hole where the pen is wider
   // than the eye of a letter.
   Coverage Stroked(float radius) const;
+  // The shape together with a copy of it this many pixels lower, as one: where both cover a pixel
+  // partly, it is covered as much as painting one over the other would cover it. Rows are added
+  // at the bottom for the copy.
+  Coverage Dropped(float pixels) const;
 
   Pixels size;
   std::vector<std::uint8_t> values;
