@@ -111,6 +111,19 @@ TEST_F(ClassicBonusTest, AChipBonusHandsBackTheRunThatItInterrupted) {
   EXPECT_FALSE(IsShown(scene->InBonusGameGate));
 }
 
+// Bonus symbols in the middle of a run of the rising multiplier: its frame and ladder do not stay
+// over the reels while the animal bonus plays.
+TEST_F(ClassicBonusTest, TheBonusClearsTheMachineBonusOverlays) {
+  Enter("25");
+  MachineBonus& run = scene->machineBonus;
+  const auto ladder = std::span{run.ProgressiveMutyplyLines}.subspan(1);
+  ASSERT_TRUE(run.LuxeryLifeBonusSystemIcons[bonus_cell::kBonusFrame]);
+  Show(run.LuxeryLifeBonusSystemIcons[bonus_cell::kBonusFrame], ladder);
+  Trigger();
+  EXPECT_FALSE(IsShown(run.LuxeryLifeBonusSystemIcons[bonus_cell::kBonusFrame]));
+  for (const Ref<Object>& line : ladder) EXPECT_FALSE(line && IsShown(line));
+}
+
 TEST(ClassicBonusLabels, EachDrawShowsItsPrize) {
   using Prize = ClassicBonus::Prize;
   for (const auto& [draw, kind, coins] :

@@ -100,7 +100,7 @@ StepSequence ClassicBonus::BonusMenuCallClassicSystemBonus() {
   Sound(Clip::BonusTrigger);
   co_await Seconds{2.5};
   Show(scene.NeonLightSet[neon::kBonusLight]);
-  if (machineBonusMachine) Hide(scene.LongVampIConsSymbols);
+  if (machineBonusMachine) HideMachineBonusOverlays();
   Show(PassBonusFireText);
   if (CommonFlasher2020PAss) Show(BlackoutAnimShder2020Pass);
   Sound(Clip::BonusBanner);
@@ -118,6 +118,17 @@ StepSequence ClassicBonus::BonusMenuCallClassicSystemBonus() {
   Show(scene.animal.BonusResultPanelANimal, CommonFlasher2020PAss);
   if (CommonFlasher2020PAss) Show(BlackoutAnimShder2020Pass);
   Restart(&ClassicBonus::CommonSHdareBlackoutFlasherAutoHideFunc);
+}
+
+// A run of the machine's own bonus may be under way: its teasers, frames and ladder make way.
+void ClassicBonus::HideMachineBonusOverlays() const {
+  MachineBonus& run = scene.machineBonus;
+  if (scene.LongVampIConsSymbols[vamp_icon::kTeasers]) {
+    Hide(scene.LongVampIConsSymbols, run.LuxeryLifeBonusSystemIcons[bonus_cell::kBonusFrame]);
+  }
+  if (run.kind == MachineBonusKind::RisingMultiplier) {
+    Hide(std::span{run.ProgressiveMutyplyLines}.subspan(1));
+  }
 }
 
 StepSequence ClassicBonus::BonusStartSoundFunc() {

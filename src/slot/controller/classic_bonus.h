@@ -46,6 +46,7 @@ class ClassicBonus : public ControllerFeature {
 
  private:
   StepSequence BonusMenuCallClassicSystemBonus();
+  void HideMachineBonusOverlays() const;
   StepSequence BonusStartSoundFunc();
   StepSequence CommonSHdareBlackoutFlasherAutoHideFunc();
 
