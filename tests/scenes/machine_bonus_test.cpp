@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string_view>
+
 #include "core/keys.h"
 #include "core/kit/qx_setting.h"
 #include "core/ledger.h"
@@ -57,6 +60,7 @@ class MachineBonusTest : public TestGame {
   int spins() { return game->Shared<Ledger>().spins(); }
   int finished(Played feature) { return game->Shared<Ledger>().finished(feature); }
   double lineWin() const { return slot->gameResult.SpinWin; }
+  bool Played(std::string_view clip) const { return std::ranges::count(audio.played, clip) > 0; }
   bool WindowOpen() const { return bonus->BuffaloWindow->object().shown(); }
   void CloseWindow() {
     ASSERT_TRUE(WindowOpen());
@@ -92,6 +96,7 @@ TEST_F(MachineBonusTest, EveryGameIsRefundedAndAWinIsCreditedByTheMultiplierShow
   EXPECT_EQ(coins(), beforeTrigger) << "the spin that starts the run is refunded";
 
   const double before = coins();
+  audio.played.clear();
   Play({7}, true);
   const double win = lineWin();
   ASSERT_GT(win, 0);
@@ -105,6 +110,10 @@ TEST_F(MachineBonusTest, EveryGameIsRefundedAndAWinIsCreditedByTheMultiplierShow
   EXPECT_EQ(spins(), held);
   ASSERT_TRUE(WaitUntil([&] { return bonus->BuffaloWindow->counted(); }, 30));
   EXPECT_EQ(bonus->BuffaloWindow->shown(), 7 * win);
+  // It opens with a chime over a drum roll, and the count lands with a flourish.
+  for (const std::string_view clip : {"kit/payout", "kit/bonus-start", "kit/bonus-banner"}) {
+    EXPECT_TRUE(Played(clip)) << clip;
+  }
   CloseWindow();
   EXPECT_EQ(coins(), explained());
 }

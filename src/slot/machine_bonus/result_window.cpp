@@ -2,6 +2,7 @@
 
 #include "core/balance.h"
 #include "core/keys.h"
+#include "core/kit/qx_audio_manager.h"
 #include "core/number_text.h"
 #include "slot/machine_bonus/run_rules.h"
 
@@ -11,6 +12,9 @@ void FinalWinResultBufflo::ChangegateValueGlobl() {
   RollerFuncGate = true;
   LooperCount = 0;
   Hide(ButtonSet1, ButtonSet2);
+  // The prize chimes and a drum roll runs under the count.
+  QXAudioManager::SoundPlay(game(), Clip::Payout);
+  QXAudioManager::SoundPlay(game(), Clip::BonusStart);
 }
 
 void FinalWinResultBufflo::OnFrame() {
@@ -36,6 +40,7 @@ StepSequence FinalWinResultBufflo::WinResultMultiplerXXONFInal() {
     LooperCount = step > 0 ? std::min(LooperCount + step, target) : target;
     SetText(PassingMutlplyBonusTotalFinal, AmountText(LooperCount));
   }
+  QXAudioManager::SoundPlay(game(), Clip::BonusBanner);
   Show(ButtonSet1, ButtonSet2);
 }
 
