@@ -187,11 +187,18 @@ void Auditor::CheckAdBreak() {
   if (!underAd_) underAd_ = now;
   if (now == *underAd_) return;
   const double coins = now.coins - underAd_->coins;
+  std::string flags;
+  for (std::size_t i = 0; i < kBonusFlags.size(); ++i) {
+    if (now.flags[i] == underAd_->flags[i]) continue;
+    flags +=
+        fmt::format(", \"{}\" {} (was {})", kBonusFlags[i].name, now.flags[i], underAd_->flags[i]);
+  }
+  if (now.scene != underAd_->scene) flags += fmt::format(", left \"{}\"", underAd_->scene);
   throw Failure(
       fmt::format("the game went on under an ad: the balance moved by {}, spins {}, "
-                  "free spins {} of {} (were {} of {}), scene \"{}\"",
+                  "free spins {} of {} (were {} of {}){}, scene \"{}\"",
                   PlainText(coins), now.spins - underAd_->spins, now.freeSpins, now.freeSpinTotal,
-                  underAd_->freeSpins, underAd_->freeSpinTotal, now.scene),
+                  underAd_->freeSpins, underAd_->freeSpinTotal, flags, now.scene),
       coins != 0 ? Failure::Kind::Coins : Failure::Kind::Stuck, coins);
 }
 

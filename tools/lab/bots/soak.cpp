@@ -59,10 +59,11 @@ class Tour {
   bool OneIn(int chances) { return random_.Range(0, chances) == 0; }
   // Going home is a jump that no player can make, so whatever the bots started in a machine is
   // finished first: a bonus cut off this way would leave its flags set.
+  // Nor can a player jump from under an ad, in any plan: the calm bot sees it out first.
   void GoHome() {
+    if (player_.auditor() && world_.ads().Showing()) calm_.Rest();
     if (plan_.machine) return player_.Enter(*plan_.machine);
-    // Nor can a player jump from under an ad: the calm bot sees it out first.
-    if (player_.auditor() && (InMachine() || world_.ads().Showing())) calm_.Rest();
+    if (player_.auditor() && InMachine()) calm_.Rest();
     if (world_.scene() != home_) player_.Load(home_);
   }
 
