@@ -1,9 +1,13 @@
 #include "scenes/machine/machine_scene.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/balance.h"
 #include "core/keys.h"
+#include "core/kit/qx_audio_manager.h"
 #include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "core/number_text.h"
@@ -191,6 +195,17 @@ TEST_F(MachineTest, ASpinCutsALongCelebrationShortAndTheMusicReturns) {
   EXPECT_FALSE(IsShown(scene->WInCommenPackAnimSet[win_anim::kBanner]));
   EXPECT_FALSE(plays("kit/count-loop"));
   EXPECT_TRUE(plays("music/machine-7"));
+}
+
+TEST_F(MachineTest, TheBonusMusicLeavesTheVictoryRollToTheEffectsThatPlayIt) {
+  Enter();
+  scene->classic.PlayMusic();
+  EXPECT_TRUE(std::ranges::any_of(audio.playing, [](auto& voice) {
+    return voice.second == "music/bonus-chips";
+  }));
+  audio.played.clear();
+  QXAudioManager::SoundPlay(*game, Clip::BonusLoop);
+  EXPECT_EQ(audio.played, std::vector<std::string>{"kit/bonus-loop"});
 }
 
 TEST_F(MachineTest, TheJackpotTierFollowsTheTotalBet) {

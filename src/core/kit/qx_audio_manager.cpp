@@ -46,8 +46,14 @@ StepSequence QXAudioManager::SoundPlayIn(Clip clip, float delay) {
 Ref<AudioSource> QXAudioManager::LoadChannel(Game& game, Clip clip, bool loop) {
   const auto& manager = game.Instance<QXAudioManager>();
   if (!manager) return nullptr;
+  return LoadChannel(game, manager->audioClip.at(static_cast<std::size_t>(clip)), loop);
+}
+
+Ref<AudioSource> QXAudioManager::LoadChannel(Game& game, std::string_view clip, bool loop) {
+  const auto& manager = game.Instance<QXAudioManager>();
+  if (!manager) return nullptr;
   manager->channel_->Stop();
-  manager->channel_->clip = manager->audioClip.at(static_cast<std::size_t>(clip));
+  manager->channel_->clip = clip;
   manager->channel_->SetLoop(loop);
   return manager->channel_;
 }
@@ -71,6 +77,10 @@ void QXAudioManager::SoundPlayLoperEnd(Game& game) { LoadChannel(game, Clip::Cou
 
 void QXAudioManager::SoundPlayBonusLoper(Game& game) {
   Play(LoadChannel(game, Clip::BonusLoop, true));
+}
+
+void QXAudioManager::SoundPlayBonusLoper(Game& game, std::string_view music) {
+  Play(LoadChannel(game, music, true));
 }
 
 void QXAudioManager::SoundPlayBonusLoperEnd(Game& game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/kit/clips.h"
@@ -27,6 +28,9 @@ class QXAudioManager : public Component {
   static void SoundPlayLoper(Game& game);
   static void SoundPlayLoperEnd(Game& game);
   static void SoundPlayBonusLoper(Game& game);
+  // The loop channel with a bonus's own music in place of the bonus loop clip, which stays in the
+  // list for the effects that play it.
+  static void SoundPlayBonusLoper(Game& game, std::string_view music);
   static void SoundPlayBonusLoperEnd(Game& game);
 
   static void SoundPlayMainLoper(Game& game);
@@ -45,6 +49,7 @@ class QXAudioManager : public Component {
   StepSequence SoundPlayIn(Clip clip, float delay);
   // Stops the shared channel, gives it the clip and returns it; unbound without a manager.
   static Ref<AudioSource> LoadChannel(Game& game, Clip clip, bool loop);
+  static Ref<AudioSource> LoadChannel(Game& game, std::string_view clip, bool loop);
   static Ref<AudioSource> SourceOf(Game& game, Ref<AudioSource> QXAudioManager::*source);
 
   Ref<AudioSource> channel_;

@@ -141,10 +141,8 @@ StepSequence ClassicBonus::BonusStartSoundFunc() {
 }
 
 void ClassicBonus::PlayMusic() const {
-  if (const auto& audio = game().Instance<QXAudioManager>(); audio && !music.empty()) {
-    audio->audioClip.at(static_cast<std::size_t>(Clip::BonusLoop)) = music;
-  }
-  QXAudioManager::SoundPlayBonusLoper(game());
+  if (music.empty()) return QXAudioManager::SoundPlayBonusLoper(game());
+  QXAudioManager::SoundPlayBonusLoper(game(), music);
 }
 
 StepSequence ClassicBonus::CommonSHdareBlackoutFlasherAutoHideFunc() {
