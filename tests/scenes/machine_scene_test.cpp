@@ -200,9 +200,8 @@ TEST_F(MachineTest, ASpinCutsALongCelebrationShortAndTheMusicReturns) {
 TEST_F(MachineTest, TheBonusMusicLeavesTheVictoryRollToTheEffectsThatPlayIt) {
   Enter();
   scene->classic.PlayMusic();
-  EXPECT_TRUE(std::ranges::any_of(audio.playing, [](auto& voice) {
-    return voice.second == "music/bonus-chips";
-  }));
+  EXPECT_TRUE(std::ranges::any_of(audio.playing,
+                                  [](auto& voice) { return voice.second == "music/bonus-chips"; }));
   audio.played.clear();
   QXAudioManager::SoundPlay(*game, Clip::BonusLoop);
   EXPECT_EQ(audio.played, std::vector<std::string>{"kit/bonus-loop"});
