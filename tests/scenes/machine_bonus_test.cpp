@@ -169,6 +169,8 @@ TEST_F(MachineBonusTest, TheFastChipsAddUpAndThoseThatNeedANormalChipWaitForOne)
   Play({1, 3});  // a gold chip before any normal one: nothing
   Play({7, 1});  // normal, 15,000: the run's starting value
   Play({8, 2});  // normal, 50,000
+  EXPECT_EQ(bonus->VampMultoplyTextPass->text(), "50k");
+  EXPECT_EQ(store.Get(keys::kGoldenFastBonusStartedBalanceFaker), "15k");
   Play({1, 3});  // gold: the starting value again
   Play({4, 1});  // green: twice the total and the starting value
   EXPECT_EQ(store.Get(keys::kGoldenFrogFastBonusTotal), 2 * (15'000 + 50'000 + 15'000) + 15'000);

@@ -97,7 +97,7 @@ class MachineBonus : public ControllerFeature {
   void MarmeidVampBonusRunFunc();
   void HiestVampBonusRunFunc();
   void GoldenFrogVampBonusRunFunc();
-  void LandChip(int cell, double value);
+  void LandChip(int cell, const machine_bonus::DrawnChip& drawn);
 
   // Results (bonus_result.cpp).
   void Credit(double amount, std::string_view reason);

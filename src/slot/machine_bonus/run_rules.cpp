@@ -53,9 +53,10 @@ std::span<const int> RevealedEntries(int draw) {
 
 double RevealAmount(int draw) { return RevealCount(draw) * kRevealPerCell; }
 
-double ChipValue(int draw) {
-  constexpr std::array kValues{15'000.0, 50'000.0, 100'000.0};
-  return kValues.at(draw - 1);
+const DrawnChip& ChipOfDraw(int draw) {
+  static constexpr std::array<DrawnChip, kChipDraws> kChips{
+      {{15'000, "15k"}, {50'000, "50k"}, {100'000, "100k"}}};
+  return kChips.at(draw - 1);
 }
 
 std::string ChipLabel(double amount) { return fmt::format("{:.7g}K", amount / 1000); }

@@ -41,9 +41,13 @@ inline constexpr double kRevealPerCell = 300'000;
 std::span<const int> RevealedEntries(int draw);
 double RevealAmount(int draw);
 
-// The chips of the fast bonus: a draw from 1 to 3.
+// The chips of the fast bonus: a draw from 1 to 3 gives a value and the label it lands with.
 inline constexpr int kChipDraws = 3;
-double ChipValue(int draw);
+struct DrawnChip {
+  double value;
+  std::string_view label;
+};
+const DrawnChip& ChipOfDraw(int draw);
 // In thousands: 15000 is "15K", 32500 "32.5K".
 std::string ChipLabel(double amount);
 

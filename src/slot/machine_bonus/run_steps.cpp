@@ -151,28 +151,28 @@ void MachineBonus::HiestVampBonusRunFunc() {
 
 void MachineBonus::GoldenFrogVampBonusRunFunc() {
   const int cell = random().Between(1, kMostChipCell);
-  const double value = ChipValue(random().Between(1, kChipDraws));
-  store().Set(keys::kPassingGoldenFastBonusValue, value);
-  LuxryMultiplyRandomPicker = value;
-  SetText(VampMultoplyTextPass, ChipLabel(value));
+  const DrawnChip& drawn = ChipOfDraw(random().Between(1, kChipDraws));
+  store().Set(keys::kPassingGoldenFastBonusValue, drawn.value);
+  LuxryMultiplyRandomPicker = drawn.value;
+  SetText(VampMultoplyTextPass, drawn.label);
   Hide(scene.LongVampIConsSymbols[kBadge]);
   if (cell > kCells) return;
-  if (GoldenRecallLockedGate[cell - 1]) LandChip(cell, value);
+  if (GoldenRecallLockedGate[cell - 1]) LandChip(cell, drawn);
   Restart(&MachineBonus::VampBonusRunFuncSlower);
 }
 
 // Gold and green chips need a normal chip before them: they build on its value.
-void MachineBonus::LandChip(int cell, double value) {
+void MachineBonus::LandChip(int cell, const DrawnChip& drawn) {
   const Ref<Text>& label = LuxeryLifeBonusSystemText[cell - 1];
   if (cell <= kGreenChips) {
     if (!GoldenFrockBonusReadyGate) return;
     if (cell <= kGoldChips) SetText(label, store().Get(keys::kGoldenFastBonusStartedBalanceFaker));
   } else {
     if (!GoldenFrockBonusReadyGate) {
-      store().Set(keys::kGoldenFastBonusStartedBalance, value);
-      store().Set(keys::kGoldenFastBonusStartedBalanceFaker, ChipLabel(value));
+      store().Set(keys::kGoldenFastBonusStartedBalance, drawn.value);
+      store().Set(keys::kGoldenFastBonusStartedBalanceFaker, std::string{drawn.label});
     }
-    SetText(label, ChipLabel(value));
+    SetText(label, drawn.label);
     GoldenFrockBonusReadyGate = true;
   }
   GoldenRecallLockedGate[cell - 1] = false;
