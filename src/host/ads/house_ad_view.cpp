@@ -28,6 +28,9 @@ constexpr float kProgressY = -925, kProgressWidth = 1080;  // more than any scre
 constexpr float kMusicVolume = 0.7f;
 constexpr float kPopupDim = 1;  // the game is not seen behind an ad
 constexpr std::string_view kSymbols[] = {"wild", "scatter", "bonus"};
+// A video's line at the top, while it plays and once it has played to its end.
+constexpr std::string_view kWatchPrompt = "Watch to the end for your reward";
+constexpr std::string_view kEarned = "Reward earned! Close to go on";
 
 std::string MachineArt(int machine, std::string_view piece) {
   return "machines/" + std::to_string(machine) + "/" + std::string{piece};
@@ -151,7 +154,7 @@ void HouseAdView::Build(int machine, bool video) {
   badgePlate->SetSprite("ui/disc-s");
   badgePlate->color = kGold;
   Label(*badge, "Ad", {0, 2}, {110, 60}, {.font = Font::Display, .size = 50, .color = kInk});
-  if (video) Label(root, "Watch to the end for your reward", {60, 850}, {560, 70}, Lettering(38));
+  if (video) prompt_ = Label(root, kWatchPrompt, {60, 850}, {560, 70}, Lettering(38));
 
   // How much of it has played, along the foot of the page.
   const Ref<Object> track = root.AddChild("Track", {0, kProgressY});
@@ -200,6 +203,7 @@ void HouseAdView::OnFrame() {
   if (left_ > 0) return;
   Hide(ring_);
   Show(closeButton_);
+  SetText(prompt_, kEarned);
 }
 
 void HouseAdView::Close() {

@@ -42,6 +42,7 @@ class HouseAdView : public Component {
   float length_ = 0, left_ = 0;  // seconds
   Ref<Object> progress_;         // its scale.x runs from 0 to 1 over the length
   Ref<Text> countdown_;
+  Ref<Text> prompt_;  // a video's line about its reward
   Ref<Object> ring_, closeButton_;
   bool closed_ = false;
 };
