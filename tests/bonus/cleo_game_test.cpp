@@ -1,6 +1,7 @@
 #include "bonus/cleo/cleo_game.h"
 
 #include "core/keys.h"
+#include "core/kit/qx_audio_manager.h"
 #include "core/ledger.h"
 #include "support/test_game.h"
 
@@ -24,6 +25,7 @@ class CleoGameTest : public TestGame {
     store.Set(keys::kCoins, kStart);
     store.Set(keys::kJackpotMachnId, machine);
     Launch([this](const Ref<Object>& root) {
+      sceneRoot = root;
       cleo = root->Add<CleoGame>();
       cleo->InBonusGameGate = root->AddChild("Cover");
       cleo->BalanceRefreshGate = root->AddChild("Refresh");
@@ -52,6 +54,7 @@ class CleoGameTest : public TestGame {
   double Credited() const { return store.Get(keys::kCoins) - kStart; }
 
   Ref<CleoGame> cleo;
+  Ref<Object> sceneRoot;
   Ref<Text> total, betText;
 };
 
@@ -170,6 +173,32 @@ TEST_F(CleoGameTest, TheRevealPaysTheSumOfItsPlaysAtThePressAfterTheEleventh) {
   cleo->ResultPageCLosePublicFunc();
   EXPECT_FALSE(cleo->Busy());
   EXPECT_EQ(game->Shared<Ledger>().finished(Played::Reveal), 1);
+}
+
+// The press after the eleventh play may come while that play is still drawing: it is paid, and
+// neither its dressing nor its count's loop stays behind under the result.
+TEST_F(CleoGameTest, TheEndingPressClearsTheLastPlaysWinAndItsCount) {
+  Enter(23);
+  const Ref<QXAudioManager> audio = sceneRoot->AddChild("Audio")->Add<QXAudioManager>();
+  const Ref<Object> dressing = cleo->AssetsPassingSet[reveal_object::kWinDressing] =
+      sceneRoot->AddChild("Dressing");
+  Hide(dressing);
+  Frames(1);
+  betText->SetText("1000");
+  cleo->COntinueToCleoGameFUnc();
+  for (int play = 1; play < RevealBonus::kPlays; ++play)
+    random.script.insert(random.script.end(), 5, 1);
+  random.script.insert(random.script.end(), {3, 1, 1, 1, 1});
+  for (int press = 0; press < RevealBonus::kPlays; ++press) {
+    cleo->CleoGameMainFunc();
+    Wait(press + 1 < RevealBonus::kPlays ? 7 : 1);
+  }
+  cleo->CleoGameMainFunc();
+  EXPECT_EQ(store.Get(keys::kCoins), kStart + 3'000);
+  Wait(1);
+  EXPECT_FALSE(IsShown(dressing));
+  const Ref<AudioSource> channel = audio->object().Get<AudioSource>();
+  EXPECT_FALSE(channel->IsPlaying() && channel->loop());
 }
 
 }  // namespace

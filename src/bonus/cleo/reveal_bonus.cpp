@@ -75,6 +75,7 @@ void RevealBonus::CleoGameMainFunc() {
     return;
   }
   Settle();  // a press during a play keeps that play's win
+  ResetPlay();
   if (CleoBonusCount < 1) {
     CleoBonusCount = -1;
     BonusGMWinPassFinalMain =
@@ -84,7 +85,6 @@ void RevealBonus::CleoGameMainFunc() {
     Restart(&RevealBonus::FinalWinCalculationAndWindow);
     return;
   }
-  ResetPlay();
   const double bet = ParseNumber(cleo_.TextSetPass[reveal_text::kTotalBet]
                                      ? cleo_.TextSetPass[reveal_text::kTotalBet]->text()
                                      : "")
@@ -106,6 +106,8 @@ void RevealBonus::ResetPlay() {
 }
 
 StepSequence RevealBonus::FinalWinCalculationAndWindow() {
+  // The last play's count, cut short, takes its loop with it.
+  if (IsRunning(&RevealBonus::WInTextUpdateCalculate)) QXAudioManager::SoundPlayLoperEnd(game());
   Stop(&RevealBonus::WInTextUpdateCalculate);
   Sound(Clip::ReelsTurning);
   co_await Seconds{2};
