@@ -60,7 +60,6 @@ class MachineBonusTest : public TestGame {
   int spins() { return game->Shared<Ledger>().spins(); }
   int finished(Played feature) { return game->Shared<Ledger>().finished(feature); }
   double lineWin() const { return slot->gameResult.SpinWin; }
-  bool Played(std::string_view clip) const { return std::ranges::count(audio.played, clip) > 0; }
   bool WindowOpen() const { return bonus->BuffaloWindow->object().shown(); }
   void CloseWindow() {
     ASSERT_TRUE(WindowOpen());
@@ -110,9 +109,9 @@ TEST_F(MachineBonusTest, EveryGameIsRefundedAndAWinIsCreditedByTheMultiplierShow
   EXPECT_EQ(spins(), held);
   ASSERT_TRUE(WaitUntil([&] { return bonus->BuffaloWindow->counted(); }, 30));
   EXPECT_EQ(bonus->BuffaloWindow->shown(), 7 * win);
-  // It opens with a chime over a drum roll, and the count lands with a flourish.
-  for (const std::string_view clip : {"kit/payout", "kit/bonus-start", "kit/bonus-banner"}) {
-    EXPECT_TRUE(Played(clip)) << clip;
+  // It opens with a chime, and the count lands with a flourish, each once.
+  for (const std::string_view clip : {"kit/payout", "kit/bonus-banner"}) {
+    EXPECT_EQ(std::ranges::count(audio.played, clip), 1) << clip;
   }
   CloseWindow();
   EXPECT_EQ(coins(), explained());

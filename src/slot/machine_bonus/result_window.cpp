@@ -12,9 +12,6 @@ void FinalWinResultBufflo::ChangegateValueGlobl() {
   RollerFuncGate = true;
   LooperCount = 0;
   Hide(ButtonSet1, ButtonSet2);
-  // The prize chimes and a drum roll runs under the count.
-  QXAudioManager::SoundPlay(game(), Clip::Payout);
-  QXAudioManager::SoundPlay(game(), Clip::BonusStart);
 }
 
 void FinalWinResultBufflo::OnFrame() {
@@ -40,6 +37,7 @@ StepSequence FinalWinResultBufflo::WinResultMultiplerXXONFInal() {
     LooperCount = step > 0 ? std::min(LooperCount + step, target) : target;
     SetText(PassingMutlplyBonusTotalFinal, AmountText(LooperCount));
   }
+  // The window chimes as it opens; the result is announced once its count has landed.
   QXAudioManager::SoundPlay(game(), Clip::BonusBanner);
   Show(ButtonSet1, ButtonSet2);
 }
