@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bonus/gods/god_tables.h"
 #include "bonus/gods/icon_changer_script.h"
 #include "core/keys.h"
@@ -87,7 +89,9 @@ TEST_F(GodsTest, TheRevealCountsOnlyTheReelsThatEachBonusAllows) {
   Enter();
   const Ref<Object>& boost = gods->BonusIconSet[god_icon::kBoostSign];
   // Reels 1 and 2: the boost, whose draw other than 5 clears it.
+  audio.played.clear();
   Reveal({7, 1, 2, 7, 7, 7});
+  EXPECT_EQ(std::ranges::count(audio.played, "kit/anticipation"), 1) << "the boost is heard once";
   EXPECT_EQ(gods->trigger.BonusWinCount, 2);
   EXPECT_TRUE(IsShown(boost));
   EXPECT_FALSE(Covered());

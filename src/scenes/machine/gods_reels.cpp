@@ -42,7 +42,6 @@ Ref<Object> BoostSign(const Ref<Object>& parent) {
   const Ref<Object> plate =
       ui::Plate(sign, "Plate", {{0, 0}, {176, 150}, kStormViolet, 30, 5, true});
   ui::Label(plate, "ONE\nMORE?", {{0, 0}, {150, 120}, ui::Heading(40)});
-  ui::SoundOnShow(sign, "kit/anticipation");
   return sign;
 }
 
