@@ -149,7 +149,7 @@ void BuildLobby(const Ref<Object>& root) {
   lobby.hub->grants.CoinSound = "ui/coins";
   const Ref<ScrollView> tiles = Scroller(root, "Machines", {0, (kDockHeight - kTopBarHeight) / 2},
                                          kCanvas - Vec2{0, kDockHeight + kTopBarHeight});
-  BuildTiles(lobby, tiles);
+  const Ref<Object> logo = BuildTiles(lobby, tiles);
   TopRow(lobby);
   const Ref<Object> dock = BottomBar(root, kDockHeight);
   const Ref<SpinWheelMain> wheel = BuildPrizeWheel(root);
@@ -160,7 +160,7 @@ void BuildLobby(const Ref<Object>& root) {
   BuildDailyReward(lobby, wheel->WheelGatePass);
   BuildVipPanels(lobby);
   BuildSettingsPanels(lobby);
-  BuildLobbyVideos(lobby);
+  BuildLobbyVideos(lobby, logo);
   Overlays(lobby);
   Greeting(root, tiles, dock);
   const Ref<MenuButtons>& hub = lobby.hub;

@@ -20,7 +20,8 @@ struct LobbyScene {
   Ref<openBuyCoins> timedCoins;
 };
 
-void BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list);
+// Returns the game's logo at the head of the list.
+Ref<Object> BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list);
 void BuildGrantPanels(const LobbyScene& lobby);
 void BuildSettingsPanels(const LobbyScene& lobby);
 void BuildVipPanels(const LobbyScene& lobby);

@@ -9,6 +9,7 @@ using namespace ui;
 
 constexpr Vec2 kTile{500, 404}, kPitch{524, 476};
 constexpr float kLogoHeight = 190;
+constexpr float kLogoScale = 0.84f, kLogoShift = 60;
 
 // The eight machines of the scene "2", in the order of their live ids.
 constexpr std::array<std::string_view, 8> kMultiTitles{
@@ -101,10 +102,12 @@ void AddMoreMachines(const Ref<MenuButtons>& hub, const Ref<ScrollView>& list,
 
 }  // namespace
 
-void BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list) {
+Ref<Object> BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const SceneService& scenes = lobby.root->game().scenes();
-  GameLogo(list->content, {0, -kLogoHeight / 2 - 6});
+  // A little smaller than elsewhere, to leave room beside it for the video button.
+  const Ref<Object> logo = GameLogo(list->content, {-kLogoShift, -kLogoHeight / 2 - 6});
+  logo->scale = Vec2{kLogoScale};
   std::vector<Ref<Object>> tiles;
   std::size_t next = 0;
   // In the order of kKitMachines.
@@ -161,6 +164,7 @@ void BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list) {
         OPERATION(hub, ToGameTree));
   route("Intro", "Intro", "CLASSIC FRUITS", "OLD SCHOOL", "THE KIT", OPERATION(hub, GoToKitIntro));
   Arrange(tiles, *list->content);
+  return logo;
 }
 
 }  // namespace scenes

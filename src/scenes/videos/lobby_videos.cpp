@@ -14,8 +14,8 @@ using namespace ui;
 using namespace videos;
 using rewarded::Pack;
 
-// At the right edge, over the gap between the second and third rows of machines.
-constexpr Vec2 kVideoButton{466, -300};
+// At the right end of the logo's row, so that it scrolls with the logo and covers no machine.
+constexpr Vec2 kVideoButton{455, 22};  // from the logo
 constexpr float kCardWidth = 840, kCardHeight = 280;
 
 void SingleVideo(const LobbyScene& lobby) {
@@ -75,7 +75,7 @@ Ref<Object> NextVideoPanel(const Ref<RewardsVideoAdsFever>& offer, Parent over) 
   return next.root;
 }
 
-void VideoPacks(const LobbyScene& lobby) {
+void VideoPacks(const LobbyScene& lobby, const Ref<Object>& logo) {
   const Ref<RewardsVideoAdsFever> offer =
       Group(lobby.root, "VideoPacks")->Add<RewardsVideoAdsFever>();
   const DialogParts packs = Dialog(lobby.root, "Packs",
@@ -122,9 +122,11 @@ void VideoPacks(const LobbyScene& lobby) {
   offer->MainBalancetxt = lobby.hub->grants.MainMenubalance;
   offer->Coinsflyer = FlyingCoins(lobby.root, "PackCoins", {0, 0}, kBalanceCoin);
 
-  const Ref<Button> button =
-      RoundButton(lobby.root, "Videos",
-                  {.at = kVideoButton, .size = 136, .icon = "videos/television", .color = kRed});
+  const Ref<Button> button = RoundButton(Ref<Object>{logo->parent()}, "Videos",
+                                         {.at = logo->position + kVideoButton,
+                                          .size = 136,
+                                          .icon = "videos/television",
+                                          .color = kRed});
   button->OnPress(OPERATION(offer, OPenFuncVideoAdsSerisFunc));
   const Ref<Object> tag = Plate(button, "Free", {{0, -74}, {130, 46}, kGreen, kRound, 4, true});
   Label(tag, "FREE", {.box = {110, 0}, .style = Heading(32)});
@@ -133,9 +135,9 @@ void VideoPacks(const LobbyScene& lobby) {
 
 }  // namespace
 
-void BuildLobbyVideos(const LobbyScene& lobby) {
+void BuildLobbyVideos(const LobbyScene& lobby, const Ref<Object>& logo) {
   SingleVideo(lobby);
-  VideoPacks(lobby);
+  VideoPacks(lobby, logo);
 }
 
 }  // namespace scenes

@@ -13,7 +13,8 @@ struct MachineScene;
 
 // The lobby's two video offers: the single video that the lobby shows by itself, and the three
 // packs behind the video button.
-void BuildLobbyVideos(const LobbyScene& lobby);
+// `logo`: the game's logo at the head of the machines, beside which the video button goes.
+void BuildLobbyVideos(const LobbyScene& lobby, const Ref<Object>& logo);
 // A machine's video, behind its side button.
 void AddMachineVideo(MachineScene& scene);
 // The bonus result window's offer to double the result by video, under its count, beside
