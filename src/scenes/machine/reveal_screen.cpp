@@ -13,7 +13,7 @@ using namespace QX::reveal_object;
 using QX::RevealBonus;
 
 constexpr Vec2 kPanelAt{0, 556}, kPanelSize{1050, 520};
-constexpr float kColumnGap = 200, kGemGap = 112, kGem = 104;
+constexpr float kColumnGap = 168, kGemGap = 112, kGem = 104;  // clear of the side buttons
 
 float ColumnX(int row) { return (static_cast<float>(row) - 2) * kColumnGap; }
 
@@ -41,8 +41,9 @@ void AddPanel(const MachineScene& scene, QX::CleoGame& cleo) {
       scene.layers.bonusScreens, "Reveal", {kPanelAt, kPanelSize, ui::kPanel, 44, 6, true});
   ui::Halo(panel, {0, 0}, kPanelSize);
   ui::Music(panel, "music/bonus-reveal");
+  // Narrow enough to stay clear of the tournament's side button beside the panel's top.
   cleo.TextSetPass[QX::reveal_text::kTitle] =
-      ui::Label(panel, "", {{0, 214}, {900, 0}, ui::Title(52)});
+      ui::Label(panel, "", {{0, 214}, {760, 0}, ui::Title(52)});
   for (int row = 0; row < RevealBonus::kRows; ++row) {
     set[kWinMarks + row] = ui::Halo(panel, {ColumnX(row), 30}, {150, 350}, ui::kGold);
     if (row + 1 < RevealBonus::kRows) {
