@@ -12,9 +12,9 @@ namespace {
 constexpr int kTurn = 8;           // frames of one kind before the other takes over
 constexpr double kMostIdle = 120;  // game seconds of steering without the moment coming
 
-double NowMs() {
+double NowMs(clockid_t clock = CLOCK_MONOTONIC) {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -27,8 +27,9 @@ bool IsMachine(const std::string& scene) {
 DrawnWorld::DrawnWorld() : screen_(world_.camera().pictures, world_.camera().fonts, kSize) {}
 
 double DrawnWorld::Timed(const std::function<void()>& work) {
-  const double start = NowMs();
+  const double start = NowMs(), cpuStart = NowMs(CLOCK_PROCESS_CPUTIME_ID);
   work();
+  lastCpuMs_ = NowMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
   return NowMs() - start;
 }
 
@@ -92,7 +93,7 @@ void DrawnWorld::WaitUntil(const std::function<bool()>& condition, double limit,
 
 FrameCost SampleFrames(DrawnWorld& drawn, int count, const std::function<bool()>& during,
                        const std::function<void()>& steer) {
-  std::vector<double> frames, floors;
+  std::vector<double> frames, floors, cpuFrames, cpuFloors;
   for (int warm = 0; warm < kTurn; ++warm) {  // reads pages, glyphs and shaders
     drawn.FloorFrame();
     drawn.Frame();
@@ -109,13 +110,21 @@ FrameCost SampleFrames(DrawnWorld& drawn, int count, const std::function<bool()>
     }
     idle = 0;
     frames.push_back(drawn.Frame());
+    cpuFrames.push_back(drawn.lastCpuMs());
     batches += static_cast<double>(drawn.batches());
     triangles += static_cast<double>(drawn.triangles());
     if (frames.size() % kTurn == 0) {
-      for (int i = 0; i < kTurn; ++i) floors.push_back(drawn.FloorFrame());
+      for (int i = 0; i < kTurn; ++i) {
+        floors.push_back(drawn.FloorFrame());
+        cpuFloors.push_back(drawn.lastCpuMs());
+      }
     }
   }
-  return {SpreadOf(std::move(frames)), SpreadOf(std::move(floors)), batches / count,
+  return {SpreadOf(std::move(frames)),
+          SpreadOf(std::move(floors)),
+          SpreadOf(std::move(cpuFrames)).median,
+          SpreadOf(std::move(cpuFloors)).median,
+          batches / count,
           triangles / count};
 }
 

@@ -26,6 +26,8 @@ class DrawnWorld {
 
   // Each returns its wall time in milliseconds, from the step to the presented frame.
   double Frame();
+  // The processor time of the last of those, the driver's drawing threads included.
+  double lastCpuMs() const { return lastCpuMs_; }
   double FloorFrame();
   // Loads a scene, or enters a machine if the name is one, and draws its first frame.
   double Load(const std::string& scene);
@@ -38,6 +40,7 @@ class DrawnWorld {
   void Draw();
 
   lab::World world_;
+  double lastCpuMs_ = 0;
   Screen screen_;
   DrawList list_;
 };
@@ -46,6 +49,7 @@ class DrawnWorld {
 struct FrameCost {
   Spread frame;
   Spread floor;
+  double cpuFrame = 0, cpuFloor = 0;  // medians of processor time
   double batches = 0, triangles = 0;  // means over the frames sampled
 };
 

@@ -30,8 +30,11 @@ void AddCost(Report& report, const std::string& moment, const FrameCost& cost) {
               .ratio = Times(overMedian),
               .limit = fmt::format("at most {}x median", Limits::kP99OverMedian),
               .pass = overMedian <= Limits::kP99OverMedian});
-  report.Note(fmt::format("{}: {:.0f} batches and {:.0f} triangles a frame", moment, cost.batches,
-                          cost.triangles));
+  report.Note(fmt::format(
+      "{}: {:.0f} batches and {:.0f} triangles a frame; processor time {:.2f} ms against the "
+      "floor's {:.2f} ms, {:.2f}x",
+      moment, cost.batches, cost.triangles, cost.cpuFrame, cost.cpuFloor,
+      cost.cpuFrame / cost.cpuFloor));
 }
 
 // Measures one moment; what cannot be brought about fails its row with the reason.
