@@ -31,8 +31,6 @@ class FacebookAndPlayFabManager : public MonoSingleton<FacebookAndPlayFabManager
   void LogGuestStartFunc();
   void GetFriendsPlayingThisGame();
 
-  void UpdateStat(const std::string& statisticName, int value,
-                  std::function<void()> successCallback = nullptr);
   void UpdateStatTwo(const std::string& statisticName, int value,
                      std::function<void()> successCallback = nullptr) {
     UpdateStat(statisticName, value, std::move(successCallback));
@@ -53,7 +51,6 @@ class FacebookAndPlayFabManager : public MonoSingleton<FacebookAndPlayFabManager
   void GetLeaderboardCallback();
   void StartCloudHelloWorld();
   void OnCloudHelloWorld(const std::string& messageValue);
-  void OnErrorShared(const BackendError& error);
 
   // The tournament's controls.
   void UpdateMinutsTest() { tournament.UpdateMinutsTest(); }

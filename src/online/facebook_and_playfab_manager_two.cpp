@@ -12,6 +12,7 @@ constexpr AccountVariant kSecond{.logPrefix = "Tavrin.",
                                  .invalidResultLevel = EngineLog::Level::Error,
                                  .notLoggedOnLevel = EngineLog::Level::Error,
                                  .namesTheUserInItsLog = true,
+                                 .namesTheStatisticInItsLog = true,
                                  .logsPictureAddress = false,
                                  .saysWhenMessageIsMissing = true};
 
@@ -38,21 +39,6 @@ void FacebookAndPlayFabManagerTwo::OnStart() {
 void FacebookAndPlayFabManagerTwo::ShowLogin() {
   Show(LogButtonpass);
   Hide(RefreshButtonpass);
-}
-
-void FacebookAndPlayFabManagerTwo::UpdateStat(const std::string& statisticName, int value,
-                                              std::function<void()> successCallback) {
-  if (!IsLoggedOnPlayFab || !backend()) {
-    Log(EngineLog::Level::Error, "UpdateStat => Not logged on PlayFab!");
-    return;
-  }
-  backend()->SubmitStatistics(
-      {statisticName, value}, Guarded<>([=, this] {
-        if (successCallback) successCallback();
-        Log(EngineLog::Level::Information,
-            fmt::format("UpdateStat => Success! (Statistic '{}', value {})", statisticName, value));
-      }),
-      Guarded<const BackendError&>([this](auto& error) { PlayFabErrorCallback(error); }));
 }
 
 void FacebookAndPlayFabManagerTwo::GetLeaderboard(
@@ -98,8 +84,4 @@ void FacebookAndPlayFabManagerTwo::OnCloudHelloWorld(const std::string& messageV
   passingRanktxtTwo = std::to_string(MyRankOriginalPass);
   passingRanktxt = game().scenes().FindByTag("RankM");
   if (passingRanktxt) SetText(passingRanktxt->Get<Text>(), passingRanktxtTwo);
-}
-
-void FacebookAndPlayFabManagerTwo::OnErrorShared(const BackendError& error) {
-  log().Info(error.Report());
 }

@@ -20,15 +20,12 @@ class FacebookAndPlayFabManagerTwo
   Ref<Object> LogButtonpass, RefreshButtonpass;
 
   void LogGuestStartFunc() { LoginWithDeviceID(true); }
-  void UpdateStat(const std::string& statisticName, int value,
-                  std::function<void()> successCallback = nullptr);
   // A page of the board; with `friendsOnly`, of the player and the player's friends.
   void GetLeaderboard(const std::string& statisticName, bool friendsOnly, int maxResultsCount,
                       std::function<void(const BoardRows&)> successCallback, int startPosition,
                       std::function<void()> failureCallback = nullptr);
   void StartCloudHelloWorld();
   void OnCloudHelloWorld(const std::string& messageValue);
-  void OnErrorShared(const BackendError& error);
 
  protected:
   void OnWake() override;

@@ -12,20 +12,6 @@ std::string ScoreText(long long value) {
   return AmountText(static_cast<double>(value));
 }
 
-void FacebookAndPlayFabManager::UpdateStat(const std::string& statisticName, int value,
-                                           std::function<void()> successCallback) {
-  if (!IsLoggedOnPlayFab || !backend()) {
-    Log(EngineLog::Level::Information, "UpdateStat => Not logged on PlayFab!");
-    return;
-  }
-  backend()->SubmitStatistics(
-      {statisticName, value}, Guarded<>([=, this] {
-        if (successCallback) successCallback();
-        Log(EngineLog::Level::Information, "UpdateStat => Success!");
-      }),
-      Guarded<const BackendError&>([this](auto& error) { PlayFabErrorCallback(error); }));
-}
-
 void FacebookAndPlayFabManager::UpdateMainLeaderbrdScore(double win) {
   UpdateStatMain("Coins", SaturatedInt(win));
 }
@@ -102,8 +88,4 @@ void FacebookAndPlayFabManager::OnCloudHelloWorld(const std::string& messageValu
   if (tournament.UpdateFuncGate == 2 && IsShown(tournament.FinalENdingGAteLIve)) {
     tournament.BlockRefreshes();
   }
-}
-
-void FacebookAndPlayFabManager::OnErrorShared(const BackendError& error) {
-  log().Info(error.Report());
 }

@@ -17,6 +17,7 @@ struct AccountVariant {
   EngineLog::Level invalidResultLevel = EngineLog::Level::Information;
   EngineLog::Level notLoggedOnLevel = EngineLog::Level::Information;
   bool namesTheUserInItsLog = false;
+  bool namesTheStatisticInItsLog = false;
   bool logsPictureAddress = true;
   bool saysWhenMessageIsMissing = false;
 };
@@ -68,6 +69,10 @@ class OnlineAccount : public Component {
   StepSequence GetTextureFromGraphResult(SocialResult result, PictureCallback textureCallback);
   bool ValidateResult(const SocialResult& result);
   void ShareOnFacebook(Callback successCallback, Callback errorCallback);
+  // Sends one statistic; the callback runs once the backend took it.
+  void UpdateStat(const std::string& statisticName, int value,
+                  std::function<void()> successCallback = nullptr);
+  void OnErrorShared(const BackendError& error);
 
   // The pause before the next try of a device login that failed `failures` times in a row.
   static double RetryPause(int failures);

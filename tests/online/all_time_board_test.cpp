@@ -57,6 +57,7 @@ TEST(AllTimeBoard, FetchesOthersPicturesAndLooksTheRankUp) {
   FacebookAndPlayFabManagerTwo::Instance(*bo.game).UpdateStat("Coins", 500);
   ada.Step(0.5);
   bo.Step(0.5);
+  EXPECT_TRUE(ada.log.Has("Tavrin.UpdateStat => Success! (Statistic 'Coins', value 1234567)"));
 
   const Screen screen = OpenScreen(bo);
   const Ref<Text> rank = screen.list->object().parent()->AddChild("Rank")->Add<Text>();
