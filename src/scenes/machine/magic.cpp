@@ -17,7 +17,7 @@ using QX::SlowLoder;
 constexpr Color kVelvet = Rgb(0x4a1486);
 constexpr Color kPink = Rgb(0xff7ae8);
 constexpr Vec2 kBoard{0, 440};
-constexpr float kPickGap = 240;
+constexpr float kPickGap = 205;  // the outer picks stay clear of the side buttons
 
 // Keeps the board's two counts up to date: spins to play and coins won.
 class BoardCounts : public Component {
