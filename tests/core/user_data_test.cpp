@@ -14,13 +14,32 @@ class PlayerState : public TestGame {
 
 TEST_F(PlayerState, KeepsCoinsPaidElsewhereDuringACountUp) {
   Begin();
-  player->AddCoins(1'000, true, 1);
+  player->AddCoins(40, true, 1);
   Wait(2);
   EXPECT_NEAR(store.Get(keys::kMainBalance), 1'020, 0.5);
   balance::Pay(*game, 500, "elsewhere");
   player->AddCoins(-100, false, 0);
-  EXPECT_EQ(store.Get(keys::kCoins), 2'400);
-  EXPECT_EQ(store.Get(keys::kMainBalance), 2'400);
+  EXPECT_EQ(store.Get(keys::kCoins), 1'440);
+  EXPECT_EQ(store.Get(keys::kMainBalance), 1'440);
+}
+
+// Ten coins a second per bet step, unless that would roll one count for longer than five seconds.
+TEST_F(PlayerState, ACountUpKeepsItsPaceButEndsWithinFiveSeconds) {
+  struct Case {
+    double amount;
+    int speed;
+    double afterTwoSeconds;
+  };
+  for (const Case& c : {Case{40, 1, 20}, Case{100, 2, 40}, Case{40'000, 3, 16'000}}) {
+    SCOPED_TRACE(c.amount);
+    Begin();
+    const double before = store.Get(keys::kCoins);
+    player->AddCoins(c.amount, true, c.speed);
+    Wait(2);
+    EXPECT_NEAR(store.Get(keys::kMainBalance) - before, c.afterTwoSeconds, 0.5);
+    Wait(3.1);
+    EXPECT_EQ(store.Get(keys::kMainBalance) - before, c.amount);
+  }
 }
 
 TEST_F(PlayerState, ALevelSurvivesAReloadAndTheSecondPaysItsBonus) {

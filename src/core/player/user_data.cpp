@@ -15,6 +15,10 @@ constexpr int kLevelUpVipPoints = 20;
 constexpr std::array kMachineBonus{1'500, 4'000, 6'000, 10'000, 25'000};
 constexpr std::array kRankPrize{99'900'000, 49'950'000, 33'300'000};
 
+// A count-up never runs longer: the speed grows with the bet index while the bets grow far
+// faster, so a large award would otherwise roll for many minutes under its coin shower.
+constexpr double kLongestCount = 5;
+
 // From here on the level bar shows a sliver.
 constexpr float kOverrun = 1.1f;
 
@@ -71,7 +75,7 @@ void UserData::TakeUpStoredCoins() {
 }
 
 void UserData::CountUp() {
-  fluxCoins = std::min(fluxCoins + frameTime() * incrementMuliplier, coins);
+  fluxCoins = std::min(fluxCoins + frameTime() * countRate_, coins);
   SetText(coinText, AmountText(fluxCoins));
   store().Set(keys::kMainBalance, fluxCoins);
   const Ref<AudioSource> source = object().Get<AudioSource>();
@@ -96,6 +100,7 @@ void UserData::AddCoins(double amount, bool increment, int speed) {
   incrementMuliplier = speed * 10;
   coins += amount;
   store().Set(keys::kCoins, coins);
+  countRate_ = std::max<double>(incrementMuliplier, (coins - fluxCoins) / kLongestCount);
   if (!increment || speed <= 0 || coins < fluxCoins) PurchesedCOinsFUnc();
   UpdateUserInfo();
 }

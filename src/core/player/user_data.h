@@ -58,6 +58,9 @@ class UserData : public Component {
   void ShowLevelBar();
 
   int incrementMuliplier = 0;  // coins a second
+  // The speed of the running count: incrementMuliplier, or faster when that would keep the
+  // player watching one count for longer than kLongestCount seconds.
+  double countRate_ = 0;
 };
 
 // A display copy of the player's state, kept across scenes: the labels, the level bar, and the
