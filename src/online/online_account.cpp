@@ -69,13 +69,21 @@ void OnlineAccount::SetLoggedInfo() {
 
 void OnlineAccount::LogOnPlayFab() {
   if (IsLoggedOnPlayFab || !backend() || !social()) return;
+  LoginSent();
   backend()->LoginWithSocialToken(social()->CurrentAccessToken(), /*createAccount=*/true,
                                   Guarded<const std::string&>([this](const std::string& id) {
+                                    LoginAnswered(true);
                                     PlayFabLoginSuccessCallback(id);
                                   }),
                                   Guarded<const BackendError&>([this](const BackendError& error) {
+                                    LoginAnswered(false);
                                     PlayFabErrorCallback(error);
                                   }));
+}
+
+void OnlineAccount::LoginAnswered(bool succeeded) {
+  loginsUnderWay_ = std::max(loginsUnderWay_ - 1, 0);
+  lastLoginFailed_ = !succeeded;
 }
 
 void OnlineAccount::PlayFabLoginSuccessCallback(const std::string& playerId) {
@@ -124,16 +132,19 @@ void OnlineAccount::LoginWithDeviceID(bool createAccount) {
   if (!backend()) return;
   const DeviceServices& device = platform().device;
   Log(EngineLog::Level::Information, "LoginWithDeviceID => Logging in with the device");
+  LoginSent();
   backend()->LoginWithDeviceId({.titleId = std::string{kTitleId},
                                 .deviceModel = device.DeviceModel(),
                                 .operatingSystem = device.OperatingSystemText(),
                                 .deviceId = device.DeviceId(),
                                 .createAccount = createAccount},
                                Guarded<const std::string&>([this](const std::string&) {
+                                 LoginAnswered(true);
                                  deviceLoginFailures_ = 0;
                                  IsLoggedOnPlayFab = true;
                                }),
                                Guarded<const BackendError&>([this](const BackendError& error) {
+                                 LoginAnswered(false);
                                  PlayFabErrorCallback(error);
                                  // One at a time: the two logins of a start share the pause.
                                  if (!IsRunning(&OnlineAccount::RetryDeviceLogin)) {

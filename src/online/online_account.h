@@ -76,6 +76,11 @@ class OnlineAccount : public Component {
 
   // The pause before the next try of a device login that failed `failures` times in a row.
   static double RetryPause(int failures);
+  // No backend login holds, and none is on its way or the last one failed. While the first login
+  // of a start is still on its way the service is not known to be away.
+  bool ServiceAway() const {
+    return !IsLoggedOnPlayFab && (loginsUnderWay_ == 0 || lastLoginFailed_);
+  }
 
  protected:
   explicit OnlineAccount(AccountVariant variant) : variant_(variant) {}
@@ -99,7 +104,12 @@ class OnlineAccount : public Component {
 
  private:
   StepSequence RetryDeviceLogin(double pause);
+  // Counts a backend login that was sent, and its answer.
+  void LoginSent() { ++loginsUnderWay_; }
+  void LoginAnswered(bool succeeded);
 
   AccountVariant variant_;
   int deviceLoginFailures_ = 0;
+  int loginsUnderWay_ = 0;
+  bool lastLoginFailed_ = false;
 };

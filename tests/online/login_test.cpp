@@ -81,4 +81,29 @@ TEST(DeviceLogin, IsRetriedAtOnceAndThenAfterGrowingPauses) {
   }
 }
 
+// A board says that the service is away only once a login has failed, not while one is on its way.
+TEST(DeviceLogin, TheServiceIsAwayOnlyOnceALoginHasFailed) {
+  SteppedClock clock;
+  services::Service service{clock, {}};
+  OnlineTable table{service, "cccccccccccccccccccccccccccccccc"};
+  FacebookAndPlayFabManager& manager = table.manager();
+  ASSERT_TRUE(manager.IsLoggedOnPlayFab);
+  EXPECT_FALSE(manager.ServiceAway());
+  manager.LogOutFacebook();
+  EXPECT_TRUE(manager.ServiceAway());
+
+  manager.LogGuestStartREstartFUnc();
+  EXPECT_FALSE(manager.ServiceAway());
+  table.Step(0.1);
+  EXPECT_TRUE(manager.IsLoggedOnPlayFab);
+
+  table.wire.service = nullptr;
+  manager.LogOutFacebook();
+  manager.LogGuestStartREstartFUnc();
+  EXPECT_FALSE(manager.ServiceAway());
+  table.Step(0.1);
+  EXPECT_TRUE(manager.ServiceAway());
+  table.wire.service = &service;
+}
+
 }  // namespace

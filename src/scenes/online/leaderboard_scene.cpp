@@ -51,7 +51,10 @@ void Board(Parent parent, AllTimeBoard& menu, Vec2 at, Vec2 size, RowKind kind) 
   const Ref<Object> away = Offline(parent, {at.x, at.y - 130});
   PushButton(away, "Reconnect", {{0, 0}, {400, 120}, "RECONNECT", "", kBlue})
       ->OnPress(OPERATION(manager, LogGuestStartFunc));
-  ShowWhile(away, [manager] { return manager && !manager->IsLoggedOnPlayFab; });
+  ShowWhile(away, [manager] { return manager && manager->ServiceAway(); });
+  Connecting(parent, at, [manager] {
+    return manager && !manager->IsLoggedOnPlayFab && !manager->ServiceAway();
+  });
 }
 
 void BuildLeaderboard(const Ref<Object>& root) {

@@ -175,7 +175,11 @@ void BuildLivePanel(LiveParts& live, const Ref<Pellwick::DailyRewardsInterface>&
   PushButton(away, "Reconnect", {{0, 0}, {400, 120}, "RECONNECT", "", kBlue})
       ->OnPress(
           OPERATION(Ref{&FacebookAndPlayFabManager::Instance(game)}, LogGuestStartREstartFUnc));
-  ShowWhile(away, [online] { return !online(); });
+  ShowWhile(away, [&game] { return FacebookAndPlayFabManager::Instance(game).ServiceAway(); });
+  Connecting(dialog.body, {0, -380}, [&game] {
+    const FacebookAndPlayFabManager& manager = FacebookAndPlayFabManager::Instance(game);
+    return !manager.IsLoggedOnPlayFab && !manager.ServiceAway();
+  });
   BindBoard(panel->board, board);
   board.list->scrolled.Add(OPERATION(panel, OnScrollbarValueChanged));
   panel->leaderboardPanel = board.list;

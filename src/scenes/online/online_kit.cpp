@@ -100,6 +100,14 @@ Ref<Object> Offline(Parent parent, Vec2 at) {
   return away;
 }
 
+Ref<Object> Connecting(Parent parent, Vec2 at, std::function<bool()> underWay) {
+  const Ref<Object> connecting = HiddenGroup(parent, "Connecting", at);
+  Spinner(connecting, {0, 40}, 150);
+  Label(connecting, "Connecting to the service...", {.at = {0, -90}, .style = Caption(36)});
+  ShowWhile(connecting, std::move(underWay));
+  return connecting;
+}
+
 Ref<NameDialog> NamePrompt(Parent root) {
   const DialogParts dialog = Dialog(root, "NamePrompt",
                                     {.size = {900, 860},

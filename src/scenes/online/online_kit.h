@@ -34,6 +34,8 @@ void BindBoard(BoardList& board, const BoardParts& parts);
 // What a board shows over its list while the service cannot be reached: the reason, above `at`.
 // The caller adds the way to try again.
 Ref<Object> Offline(ui::Parent parent, Vec2 at);
+// What a board shows while `underWay` holds: the login of a start is on its way.
+Ref<Object> Connecting(ui::Parent parent, Vec2 at, std::function<bool()> underWay);
 
 // The dialog of the social login, shown while the social client waits for a name.
 Ref<NameDialog> NamePrompt(ui::Parent root);
