@@ -70,6 +70,19 @@ TEST_F(KitTest, TheSwitchesSilenceEffectsAndMusicButNotTheLoops) {
   EXPECT_EQ(audio.playing.begin()->second, "kit/reels-turning");
 }
 
+TEST_F(KitTest, ADelayedEffectWaitsOnlyForADelayItCanMeasure) {
+  LaunchKit();
+  QXAudioManager& manager = *game->Instance<QXAudioManager>();
+  audio.played.clear();
+  manager.SoundPlayCoroutine(Clip::Win, 0.0001f);
+  EXPECT_EQ(audio.played, std::vector<std::string>{"kit/win"});
+  manager.SoundPlayCoroutine(Clip::Lose, 0.5f);
+  Wait(0.4);
+  EXPECT_EQ(audio.played.size(), 1);
+  Wait(0.2);
+  EXPECT_EQ(audio.played.back(), "kit/lose");
+}
+
 TEST(NumberTextTest, WritesAndReadsAmounts) {
   const std::pair<std::string, std::string> cases[]{
       {AmountText(999.5), "1,000"},
