@@ -20,11 +20,13 @@ FacebookAndPlayFabManager& SampleScene::manager() const {
 
 void SampleScene::OnStart() {
   manager();
-  store().Set(keys::kSoundsGateMain, 1);
   GuestLogGateONOFf = store().Get(keys::kLogINMethGustTr);
   if (GuestLogGateONOFf == 0 && logsInAtStart) LogInOrOut(/*mayLogOut=*/false);
-  Hide(SoundsOffButn);
-  Show(SoundsOnButn);
+  // The switch shows the sound as the player left it: muted in one scene, it stays muted and says
+  // so in the next.
+  const bool soundOn = store().Get(keys::kSoundsGateMain) != 0;
+  SetShown(SoundsOnButn, soundOn);
+  SetShown(SoundsOffButn, !soundOn);
 }
 
 // Opening shows the board as it stands now.
