@@ -31,7 +31,9 @@ void UISGShop::Show(Game& game) {
 
 void UISGShop::ItemSelected(int value) {
   if (uiState(game()) == 0) return;
-  Click();
+  // A pack switched off by the choice of another was not touched itself: that choice clicks.
+  const auto on = [](const Ref<Toggle>& toggle) { return toggle->isOn(); };
+  if (on(Toggles.at(value)) || std::ranges::none_of(Toggles, on)) Click();
   if (Toggles.at(value)->isOn()) {
     Selected = value;
   } else if (Selected == value) {

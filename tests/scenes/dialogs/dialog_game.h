@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/keys.h"
+#include "core/kit/qx_audio_manager.h"
 #include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "scenes/dialogs/dialogs.h"
@@ -25,6 +26,7 @@ class DialogGame : public TestGame {
   void Enter() {
     Launch([this](const Ref<Object>& root) {
       root->Add<QX::QXSetting>();
+      root->Add<QX::QXAudioManager>();
       slot = AddTestReels(root);
       slot->Gold = kStart;
       gate = root->AddChild("Gate");

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "scenes/dialogs/dialog_game.h"
 #include "scenes/dialogs/kit_scenes.h"
 #include "slot/dialogs/uisg_message.h"
@@ -48,7 +50,9 @@ TEST_F(KitDialogs, TheShopPaysTheChosenPackEvenAfterASplashClosedBehindIt) {
   Press("Buy");
   EXPECT_TRUE(UISGShop::IsOpen(*game));
   Press("Pack0");
-  Press("Pack5");
+  audio.played.clear();
+  Press("Pack5");  // which switches the first pack off
+  EXPECT_EQ(std::ranges::count(audio.played, "kit/dialog-button"), 1) << "a choice clicks once";
   Press("Buy");
   EXPECT_EQ(Gained(), 1530);
   EXPECT_EQ(Reported(), 1530);
