@@ -201,6 +201,9 @@ TEST(ReelLineTest, ThePickBonusPaysItsAwardAndPicksOnceAndTheNextStartsFrom900) 
   while (machine->Busy()) world.Step();
   for (int frame = 0; frame < 600; ++frame) world.Step();
   EXPECT_EQ(world.store().Get(keys::kCoins), before + 80'000 + picked);
+  EXPECT_EQ(world.store().Get(keys::kMainBalance), world.store().Get(keys::kCoins))
+      << "the award has counted up, and its coin shower is over";
+  EXPECT_FALSE(machine->coinShower->shown());
   EXPECT_EQ(world.account().finished(Played::LinePick), 1) << "it ends once";
 
   machine->bonus.tempBonusState = 3;
