@@ -112,8 +112,8 @@ void Lobby::MachineRow(Gui& gui) {
 }
 
 void Lobby::PageButtons(Gui& gui) {
-  const GuiRect less{10, top, kPageButtonWidth / 2, buttonSize.y + 2 * kGap};
-  const GuiRect more{gui.screen.x - 10 - kPageButtonWidth / 2, top, kPageButtonWidth / 2,
+  const GuiRect less{10, top, kPageButtonWidth, buttonSize.y + 2 * kGap};
+  const GuiRect more{gui.screen.x - 10 - kPageButtonWidth, top, kPageButtonWidth,
                      buttonSize.y + 2 * kGap};
   if (gui.Button(less, "<", {"Lobby.PreviousPage"}) && pageNumber > 0) --pageNumber;
   if (gui.Button(more, ">", {"Lobby.NextPage"}) && pageNumber < kLastPage) ++pageNumber;

@@ -31,9 +31,10 @@ void AddLevelList(const Ref<Object>& root) {
   ui::Label(root, "LINE MACHINES", {.at = {0, 205}, .box = {900, 90}, .style = ui::Title(64)});
   const Ref<Lobby> list = ui::Group(root, "LevelList")->Add<Lobby>();
   list->top = 790;
-  list->buttonSize = {160, 180};
+  // Narrow enough that the page buttons beside the row are a whole touch wide.
+  list->buttonSize = {150, 180};
   list->lockTexture = game.sprite("kit_lobby/locked");
-  list->lockOffset = {96, 6};
+  list->lockOffset = {86, 6};
   list->lockSize = {60, 60};
   for (const Entry& entry : kEntries) {
     list->slotData.push_back({game.sprite(entry.icon), std::string(entry.scene), entry.level});
