@@ -58,8 +58,13 @@ void AddPanel(const MachineScene& scene, QX::CleoGame& cleo) {
       ui::Label(panel, "0", {{-110, -212}, {320, 0}, ui::Gold(48), Align::Left});
   set[kPlayHint] = ui::Label(panel, "PRESS SPIN", {{300, -212}, {360, 0}, ui::Heading(40)});
   set[kWinBanner] = ui::Plate(panel, "PlayWin", {{300, -212}, {380, 70}, ui::kRed, ui::kRound, 4});
-  cleo.TextSetPass[QX::reveal_text::kCount] =
+  // The banner comes up with the last row; until a win counts on it, it says so.
+  const Ref<Text> lastRow =
+      ui::Label(set[kWinBanner], "LAST ROW...", {.box = {340, 0}, .style = ui::Heading(36)});
+  const Ref<Text> count = cleo.TextSetPass[QX::reveal_text::kCount] =
       ui::Label(set[kWinBanner], "", {.box = {340, 0}, .style = ui::Gold(44)});
+  ui::EachFrame(set[kWinBanner],
+                [lastRow, count] { lastRow->object().SetShown(count->text().empty()); });
   set[kWinDressing] = ui::CoinBurst(panel, {300, -180}, 8);
   set[kCelebration] = ui::Sparkles(panel, {0, 30}, {1000, 360}, 14);
   for (const auto& object : {set[kWinBanner], set[kWinDressing], set[kCelebration], set[kLastRow]})
