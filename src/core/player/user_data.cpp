@@ -13,7 +13,6 @@ namespace {
 constexpr double kLevelBonus = kLevelBonusAmount;
 constexpr int kLevelUpVipPoints = 20;
 constexpr std::array kMachineBonus{1'500, 4'000, 6'000, 10'000, 25'000};
-constexpr std::array kRankPrize{99'900'000, 49'950'000, 33'300'000};
 
 // A count-up never runs longer: the speed grows with the bet index while the bets grow far
 // faster, so a large award would otherwise roll for many minutes under its coin shower.
@@ -190,6 +189,6 @@ void UserData::CoinsAdderOutCallingFunc() {
   const Ref<Text>& rankText = TournmntTimerTextPositionMy;
   const int rank = rankText ? ParseInt(rankText->text()).value_or(0) : 0;
   const int forScore = store().Get(keys::kLiveScoreLoopUpdate) / 100 * 2;
-  balance::Pay(game(), forScore + AmountFor(rank, kRankPrize), "tournament prize");
+  balance::Pay(game(), forScore + AmountFor(rank, kTournamentRankPrizes), "tournament prize");
   Show(purchaseDoneGate);
 }

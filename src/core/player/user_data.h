@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/widgets/text.h"
 
 struct AudioInfo {
@@ -9,6 +11,9 @@ struct AudioInfo {
 };
 
 class PreferenceStore;
+
+// What the tournament's first, second and third place win on top of the score prize.
+inline constexpr std::array<int, 3> kTournamentRankPrizes{99'900'000, 49'950'000, 33'300'000};
 
 // The level and experience as they were stored.
 struct PlayerLevel {

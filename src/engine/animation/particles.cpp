@@ -5,23 +5,12 @@
 
 void Particles::Begin() {
   startedAt_ = game().time() - (style.prewarmed ? style.life : 0);
-  emittedFor_ = -1;
   ++run_;
-}
-
-void Particles::SetEmitting(bool emitting) {
-  if (emitting == emitting_) return;
-  emitting_ = emitting;
-  if (emitting) {
-    Begin();
-  } else {
-    emittedFor_ = game().time() - startedAt_;
-  }
 }
 
 void Particles::OnDraw(Painter& painter) {
   const double now = game().time() - startedAt_;
-  const double lastBirth = std::min<double>(emitting_ ? now : emittedFor_, style.duration);
+  const double lastBirth = std::min<double>(now, style.duration);
   if (lastBirth < 0) return;
   for (int number = 0; now < style.life && number < style.burst; ++number) {
     DrawOne(painter, number, static_cast<float>(now));

@@ -39,10 +39,6 @@ class Particles : public Component {
 
   ParticleStyle style;
 
-  // Switched off, the particles in flight live on.
-  void SetEmitting(bool emitting);
-  bool emitting() const { return emitting_; }
-
  protected:
   void OnShow() override { Begin(); }
   void OnDraw(Painter& painter) override;
@@ -51,8 +47,6 @@ class Particles : public Component {
   void Begin();
   void DrawOne(Painter& painter, int number, float age) const;
 
-  bool emitting_ = true;
   double startedAt_ = 0;
-  double emittedFor_ = 0;  // seconds, once switched off
-  int run_ = 0;            // varies the scatter from one showing to the next
+  int run_ = 0;  // varies the scatter from one showing to the next
 };

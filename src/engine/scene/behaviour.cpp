@@ -13,8 +13,6 @@ float Behaviour::frameTime() const { return game().frameTime(); }
 
 void Behaviour::Run(StepSequence sequence) { RunNamed({this}, std::move(sequence)); }
 
-void Behaviour::StopAll() { game().scheduler().StopAllOf(this); }
-
 void Behaviour::RunNamed(const SequenceName& name, StepSequence sequence) {
   game().scheduler().Run(owner_, name, std::move(sequence));
 }

@@ -55,8 +55,6 @@ class Behaviour {
   bool IsRunning(StepSequence (Self::*method)(Parameters...)) const {
     return IsRunningNamed(NameOf(method));
   }
-  // Stops every sequence that this behaviour started.
-  void StopAll();
 
  protected:
   explicit Behaviour(Component& owner) : owner_(owner) {}

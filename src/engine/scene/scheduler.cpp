@@ -64,12 +64,6 @@ void Scheduler::Stop(const SequenceName& name) {
   for (const auto& running : running_) running->progress.ended |= running->name == name;
 }
 
-void Scheduler::StopAllOf(const void* behaviour) {
-  for (const auto& running : running_) {
-    running->progress.ended |= running->name.behaviour == behaviour;
-  }
-}
-
 bool Scheduler::IsRunning(const SequenceName& name) const {
   return std::ranges::any_of(running_, [&](const auto& running) {
     return !running->progress.ended && running->name == name;

@@ -12,7 +12,6 @@ class Scheduler {
 
   void Run(Component& owner, const SequenceName& name, StepSequence sequence);
   void Stop(const SequenceName& name);
-  void StopAllOf(const void* behaviour);
   bool IsRunning(const SequenceName& name) const;
   // Stops those whose owner is no longer live.
   void EndOrphans();

@@ -19,8 +19,6 @@ class Camera : public Component {
 
   // The ray that passes through a point of the screen, given in canvas units.
   Ray ScreenPointToRay(Vec2 point) const { return {{point.x, point.y, z}, {0, 0, 1}}; }
-  // Where an object's centre appears on the screen.
-  static Vec2 WorldToScreenPoint(const Object& object) { return object.CanvasPosition(); }
 };
 
 // What a ray can strike: its object's box, at a depth. Whatever is drawn over it, such as a pop-up

@@ -52,7 +52,6 @@ class OrvikZevor : public LineMachine {
   void ClickBonus() {}
 
   bool Busy() const override;
-  float FadeValue() const { return bonus.fadeValue; }
 
  protected:
   void OnWake() override;

@@ -1,4 +1,4 @@
-// The tournament's panel and its end report.
+// The tournament's panel.
 
 #include "core/keys.h"
 #include "core/number_text.h"
@@ -11,11 +11,6 @@ namespace scenes {
 using namespace ui;
 
 namespace {
-
-constexpr std::array<std::string_view, 3> kMedals{
-    "online/1st-place-medal", "online/2nd-place-medal", "online/3rd-place-medal"};
-constexpr std::array<int, 3> kRankPrizes{99'900'000, 49'950'000, 33'300'000};
-constexpr std::array<std::string_view, 3> kPlaces{"1st", "2nd", "3rd"};
 
 int RankIn(const Ref<Text>& rankText) { return ParseInt(rankText->text()).value_or(0); }
 
@@ -189,37 +184,6 @@ void BuildLivePanel(LiveParts& live, const Ref<Pellwick::DailyRewardsInterface>&
   SocialLoginOffer(live.root, panel, dialog.root);
   live.playerId = PanelSettings(live.root, panel, dialog.root);
   NamePrompt(live.root);
-}
-
-void BuildEndReport(LiveParts& live) {
-  const DialogParts dialog =
-      Dialog(live.root, "TournamentOver",
-             {.size = {900, 1180}, .title = "TIME IS UP!", .icon = "online/trophy"});
-  live.report.root = dialog.root;
-  Rays(dialog.body, {.at = {0, 330}, .size = 560});
-  for (std::size_t i = 0; i < kMedals.size(); ++i) {
-    const Ref<Object> medal = live.report.medals[i] =
-        HiddenGroup(dialog.body, std::string{kPlaces[i]});
-    Animate(Picture(medal, kMedals[i], {.at = {0, 330}, .size = 230}), motion::Bob(8, 2));
-    Label(medal, "+" + AmountText(kRankPrizes[i]) + " for " + std::string{kPlaces[i]} + " place",
-          {.at = {0, -250}, .box = {760, 56}, .style = Gold(44)});
-    Confetti(medal, 20);
-  }
-  const auto row = [&](float y, std::string_view what) {
-    Label(dialog.body, what,
-          {.at = {-200, y}, .box = {340, 60}, .style = Caption(38), .align = Align::Left});
-    return Label(dialog.body, "",
-                 {.at = {170, y}, .box = {400, 80}, .style = Gold(64), .align = Align::Right});
-  };
-  live.report.rank = row(130, "YOUR RANK");
-  live.report.score = row(20, "YOUR SCORE");
-  live.report.bonus = row(-90, "SCORE PRIZE");
-  Label(dialog.body, "Every 100 points of score pay 2 coins.",
-        {.at = {0, -170}, .box = {760, 50}, .style = Caption(32)});
-  PushButton(dialog.body, "Collect",
-             {.at = {0, -400}, .size = {500, 150}, .label = "COLLECT", .beckons = true})
-      ->OnPress(OPERATION(Ref{&FacebookAndPlayFabManager::Instance(live.root->game())},
-                          EndingTOurnmntGAteFInal));
 }
 
 }  // namespace scenes

@@ -5,6 +5,10 @@
 
 namespace scenes {
 
+inline constexpr std::array<std::string_view, 3> kMedals{
+    "online/1st-place-medal", "online/2nd-place-medal", "online/3rd-place-medal"};
+inline constexpr std::array<std::string_view, 3> kPlaces{"1st", "2nd", "3rd"};
+
 // The "Live" scene while it is being built.
 struct LiveParts {
   struct Report {
