@@ -206,4 +206,40 @@ TEST(Painter, ABandedSliceIsTheOuterPartOfTheWholeOne) {
   }
 }
 
+// Neighbouring pieces of a slice that show the sprite as one would are drawn as one quad, so a
+// disc whose borders meet takes one and a pill three; a sprite with a stretched middle keeps them.
+TEST(Painter, ASliceJoinsOnlyPiecesThatMapAlike) {
+  BlockFonts fonts;
+  const Sprite meeting{
+      .texture = 3, .size = {40, 40}, .uv = {{0, 0}, {0.5f, 0.5f}}, .border = {20, 20, 20, 20}};
+  const Sprite stretching{
+      .texture = 3, .size = {42, 42}, .uv = {{0, 0}, {0.5f, 0.5f}}, .border = {20, 20, 20, 20}};
+  struct Case {
+    const Sprite* sprite;
+    Rect box;
+    bool hollow;
+    float band;
+    std::size_t quads;
+  };
+  const std::vector<Case> cases{
+      {&meeting, {{0, 0}, {40, 40}}, false, 0, 1},   {&meeting, {{0, 0}, {100, 40}}, false, 0, 3},
+      {&meeting, {{0, 0}, {100, 40}}, true, 4, 4},  // the middle's two bands stay apart
+      {&meeting, {{0, 0}, {100, 100}}, false, 0, 9}, {&stretching, {{0, 0}, {40, 40}}, false, 0, 4},
+  };
+  for (const Case& test : cases) {
+    DrawList list;
+    Painter painter{list, fonts, kView};
+    painter.NineSlice(*test.sprite, test.box, {}, test.hollow, test.band);
+    ASSERT_EQ(list.batches().size(), 1);
+    const DrawList::Batch& batch = list.batches().front();
+    EXPECT_EQ(batch.vertices.size(), test.quads * 4) << test.box.max.x << " " << test.quads;
+    if (test.quads != 1) continue;
+    // The whole sprite, corner to corner.
+    EXPECT_EQ(batch.vertices[0].position, Vec2(0, 40));
+    EXPECT_EQ(batch.vertices[0].uv, Vec2(0, 0));
+    EXPECT_EQ(batch.vertices[2].position, Vec2(40, 0));
+    EXPECT_EQ(batch.vertices[2].uv, Vec2(0.5f, 0.5f));
+  }
+}
+
 }  // namespace

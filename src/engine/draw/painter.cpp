@@ -19,6 +19,41 @@ Color At(const Paint& paint, float height) {
 
 }  // namespace
 
+void JoinPieces(SlicePieces& pieces) {
+  constexpr float kClose = 1e-4f;
+  const auto near = [](float a, float b) { return std::abs(a - b) <= kClose * (1 + std::abs(a)); };
+  const auto same = [&](const Rect& a, const Rect& b, int axis) {
+    return near(a.min[axis], b.min[axis]) && near(a.max[axis], b.max[axis]);
+  };
+  // Whether `b` continues `a` along the axis: it starts where `a` ends, on the box and on the
+  // sprite alike, and stretches the sprite as much.
+  const auto continues = [&](const SlicePiece& a, const SlicePiece& b, int axis) {
+    const int other = 1 - axis;
+    if (!same(a.box, b.box, other) || !same(a.uv, b.uv, other)) return false;
+    if (!near(a.box.max[axis], b.box.min[axis]) || !near(a.uv.max[axis], b.uv.min[axis])) {
+      return false;
+    }
+    const float spanA = a.uv.max[axis] - a.uv.min[axis], spanB = b.uv.max[axis] - b.uv.min[axis];
+    if (spanA <= 0 || spanB <= 0) return false;
+    return near((a.box.max[axis] - a.box.min[axis]) / spanA,
+                (b.box.max[axis] - b.box.min[axis]) / spanB);
+  };
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < pieces.size() && !joined; ++i) {
+      for (std::size_t j = 0; j < pieces.size() && !joined; ++j) {
+        for (int axis = 0; axis < 2 && !joined && i != j; ++axis) {
+          if (!continues(pieces[i], pieces[j], axis)) continue;
+          pieces[i].box.max[axis] = pieces[j].box.max[axis];
+          pieces[i].uv.max[axis] = pieces[j].uv.max[axis];
+          pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+        }
+      }
+    }
+  }
+}
+
 Vertex Painter::ToVertex(Vec2 position, Color color, Vec2 uv) const {
   const auto byte = [](float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel * 255 + 0.5f, 0.f, 255.f));
@@ -73,34 +108,41 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& pain
   const float shrink = std::min({1.f, room.x, room.y});
   const std::array<Vec2, 4> at{box.min, box.min + low * shrink, box.max - high * shrink, box.max};
   const std::array<Vec2, 4> uv{Vec2{0}, low / sprite.size, 1.f - high / sprite.size, Vec2{1}};
-  const auto colorAt = [&](float y) { return At(paint, (y - box.min.y) / size.y); };
+  // Thinner than this, a piece shows nothing.
+  const float sliver = 1e-4f * std::max(size.x, size.y);
+  SlicePieces pieces;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      const bool edge = (row == 1) != (column == 1);
       if (hollow && row == 1 && column == 1) continue;
-      Rect piece{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
-      Rect across{{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}};  // y up
-      if (hollow && band > 0 && edge) {
+      SlicePiece piece{{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}},
+                       {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}}};
+      if (hollow && band > 0 && (row == 1) != (column == 1)) {
         // Keep the outer `band` of the edge, and the part of the sprite that lies there.
         const int axis = row == 1 ? 0 : 1;
         const bool outerIsLow = (axis == 0 ? column : row) == 0;
-        const float length = piece.max[axis] - piece.min[axis];
+        const float length = piece.box.max[axis] - piece.box.min[axis];
         if (band < length) {
           const float cut = band / length;
           if (outerIsLow) {
-            piece.max[axis] = piece.min[axis] + band;
-            across.max[axis] = glm::mix(across.min[axis], across.max[axis], cut);
+            piece.box.max[axis] = piece.box.min[axis] + band;
+            piece.uv.max[axis] = glm::mix(piece.uv.min[axis], piece.uv.max[axis], cut);
           } else {
-            piece.min[axis] = piece.max[axis] - band;
-            across.min[axis] = glm::mix(across.max[axis], across.min[axis], cut);
+            piece.box.min[axis] = piece.box.max[axis] - band;
+            piece.uv.min[axis] = glm::mix(piece.uv.max[axis], piece.uv.min[axis], cut);
           }
         }
       }
-      Quad(sprite.texture, piece,
-           {OnPage(&sprite, {across.min.x, across.max.y}),
-            OnPage(&sprite, {across.max.x, across.min.y})},
-           colorAt(piece.max.y), colorAt(piece.min.y), paint.blend);
+      const Vec2 extent = piece.box.Size();
+      if (extent.x > sliver && extent.y > sliver) pieces.push_back(piece);
     }
+  }
+  JoinPieces(pieces);
+  const auto colorAt = [&](float y) { return At(paint, (y - box.min.y) / size.y); };
+  for (const SlicePiece& piece : pieces) {
+    Quad(sprite.texture, piece.box,
+         {OnPage(&sprite, {piece.uv.min.x, piece.uv.max.y}),
+          OnPage(&sprite, {piece.uv.max.x, piece.uv.min.y})},
+         colorAt(piece.box.max.y), colorAt(piece.box.min.y), paint.blend);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/text_layout.h"
@@ -12,6 +13,17 @@ struct Paint {
   std::optional<Color> lowerColor;  // makes a gradient from top to bottom
   Blend blend = Blend::Normal;
 };
+
+// A piece of a nine-sliced sprite: where it goes, and the part of the sprite it shows (0 to 1
+// across the sprite, y up).
+struct SlicePiece {
+  Rect box;
+  Rect uv;
+};
+using SlicePieces = std::vector<SlicePiece>;
+// Joins neighbouring pieces that show the sprite as one would, so that a disc or a pill whose
+// borders meet takes fewer quads.
+void JoinPieces(SlicePieces& pieces);
 
 // Draws in one object's coordinates. A null sprite draws plain colour. Copy a painter to change its
 // transform, alpha or clip for a while.
