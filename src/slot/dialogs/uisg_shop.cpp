@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "core/number_text.h"
