@@ -20,16 +20,23 @@ void AddPowerBar(const Ref<Object>& root, const Ref<VipMain>& vip) {
       row, "Power",
       {.at = {440, 0}, .size = {200, 130}, .icon = "line_sets/0/crown", .color = ui::kRed});
   power->OnPress(OPERATION(vip, PowerUpFuncVip));
-  vip->PassingCOuntPowers = ui::Label(row, "", {{440, -92}, {200, 44}, ui::Gold(38)});
+  // The powers left, on a badge at the button's corner.
+  const Ref<Object> badge = ui::Plate(row, "PowersLeft",
+                                      {.at = {352, 50}, .size = {64, 64}, .radius = ui::kRound});
+  vip->PassingCOuntPowers = ui::Label(badge, "", {{0, 0}, {56, 48}, ui::Gold(38)});
   vip->PowersReadyStatusPAck = ui::HiddenGroup(row, "Ready", {440, 92});
   Animate(Ref<Object>{ui::Label(vip->PowersReadyStatusPAck, "READY!",
                                 {{0, 0}, {220, 50}, ui::Title(42)})},
           motion::Pulse(0.08f, 0.8f));
   vip->PowerLightSet = ui::HiddenGroup(root, "PowerLight", kReelCentre);
   ui::Halo(vip->PowerLightSet, {0, 0}, kWindow + 120.f, Rgb(0xff4d6d));
-  vip->PowerIconMiddle = ui::HiddenGroup(root, "PowerIcon", {0, 470});
+  // On the top of the reels' frame, between the bar and the symbols.
+  vip->PowerIconMiddle =
+      ui::HiddenGroup(root, "PowerIcon", kReelCentre + Vec2{0, kWindow.y / 2 + 6});
+  ui::Plate(vip->PowerIconMiddle, "Plate",
+            {.at = {0, 0}, .size = {640, 104}, .color = ui::kPanel, .radius = ui::kRound});
   Animate(Ref<Object>{ui::Label(vip->PowerIconMiddle, "x2 POWER ON",
-                                {{0, 0}, {700, 90}, ui::Title(72)})},
+                                {{0, 0}, {600, 84}, ui::Title(64)})},
           motion::Pulse(0.06f, 0.6f));
 
   const ui::DialogParts about =
