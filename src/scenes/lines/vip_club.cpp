@@ -21,8 +21,8 @@ void AddPowerBar(const Ref<Object>& root, const Ref<VipMain>& vip) {
       {.at = {440, 0}, .size = {200, 130}, .icon = "line_sets/0/crown", .color = ui::kRed});
   power->OnPress(OPERATION(vip, PowerUpFuncVip));
   // The powers left, on a badge at the button's corner.
-  const Ref<Object> badge = ui::Plate(row, "PowersLeft",
-                                      {.at = {352, 50}, .size = {64, 64}, .radius = ui::kRound});
+  const Ref<Object> badge =
+      ui::Plate(row, "PowersLeft", {.at = {352, 50}, .size = {64, 64}, .radius = ui::kRound});
   vip->PassingCOuntPowers = ui::Label(badge, "", {{0, 0}, {56, 48}, ui::Gold(38)});
   vip->PowersReadyStatusPAck = ui::HiddenGroup(row, "Ready", {440, 92});
   Animate(Ref<Object>{ui::Label(vip->PowersReadyStatusPAck, "READY!",
