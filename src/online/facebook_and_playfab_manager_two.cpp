@@ -49,22 +49,15 @@ void FacebookAndPlayFabManagerTwo::GetLeaderboard(
     Log(EngineLog::Level::Error, "GetLeaderboard => Not logged on PlayFab!");
     return;
   }
-  const BoardQuery query{statisticName, maxResultsCount, startPosition};
-  const auto rows = Guarded<const BoardRows&>([=, this](const BoardRows& got) {
-    if (successCallback) successCallback(got);
-    Log(EngineLog::Level::Information,
-        fmt::format("GetLeaderboard => Success! (Statistic '{}', {}, {} items found)",
-                    statisticName, friendsOnly ? "Friends" : "Global", got.size()));
-  });
-  const auto failed = Guarded<const BackendError&>([=, this](const BackendError& error) {
-    PlayFabErrorCallback(error);
-    if (failureCallback) failureCallback();
-  });
-  if (friendsOnly) {
-    backend()->FetchFriendLeaderboard(query, rows, failed);
-  } else {
-    backend()->FetchLeaderboard(query, rows, failed);
-  }
+  FetchBoard(
+      {statisticName, maxResultsCount, startPosition}, friendsOnly,
+      [=, this](const BoardRows& got) {
+        if (successCallback) successCallback(got);
+        Log(EngineLog::Level::Information,
+            fmt::format("GetLeaderboard => Success! (Statistic '{}', {}, {} items found)",
+                        statisticName, friendsOnly ? "Friends" : "Global", got.size()));
+      },
+      std::move(failureCallback));
 }
 
 void FacebookAndPlayFabManagerTwo::StartCloudHelloWorld() {

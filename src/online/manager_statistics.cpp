@@ -40,20 +40,16 @@ void FacebookAndPlayFabManager::GetLeaderboard(
     Log(EngineLog::Level::Information, "GetFriendLeaderboard => Not logged on PlayFab!");
     return;
   }
-  const auto rows = Guarded<const BoardRows&>([=](const BoardRows& got) {
-    if (successCallback) successCallback(got);
-  });
-  const auto failed = Guarded<const BackendError&>([=, this](const BackendError& error) {
-    PlayFabErrorCallback(error);
-    if (failureCallback) failureCallback();
-  });
-  if (friendsOnly) {
-    backend()->FetchFriendLeaderboard({"Score", kBoardRows, 0}, rows, failed);
-  } else if (IsShown(tournament.RankBoxChangingGateTwo)) {
-    backend()->FetchLeaderboard({"Score", kRowsAround, MyRankOriginalPass}, rows, failed);
-  } else {
-    backend()->FetchLeaderboard({"Score", kBoardRows, 0}, rows, failed);
-  }
+  // Around the player's rank while its box is shown, else from the top.
+  const bool aroundThePlayer = !friendsOnly && IsShown(tournament.RankBoxChangingGateTwo);
+  FetchBoard(
+      aroundThePlayer ? BoardQuery{"Score", kRowsAround, MyRankOriginalPass}
+                      : BoardQuery{"Score", kBoardRows, 0},
+      friendsOnly,
+      [=](const BoardRows& got) {
+        if (successCallback) successCallback(got);
+      },
+      std::move(failureCallback));
   backend()->FetchLeaderboard(
       {"Score", 2, 0},
       Guarded<const BoardRows&>([this](const BoardRows&) { GetLeaderboardCallback(); }),

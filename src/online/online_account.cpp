@@ -195,3 +195,18 @@ void OnlineAccount::UpdateStat(const std::string& statisticName, int value,
 }
 
 void OnlineAccount::OnErrorShared(const BackendError& error) { log().Info(error.Report()); }
+
+void OnlineAccount::FetchBoard(const BoardQuery& query, bool friendsOnly,
+                               std::function<void(const BoardRows&)> rows,
+                               std::function<void()> failureCallback) {
+  const auto got = Guarded<const BoardRows&>(std::move(rows));
+  const auto failed = Guarded<const BackendError&>([=, this](const BackendError& error) {
+    PlayFabErrorCallback(error);
+    if (failureCallback) failureCallback();
+  });
+  if (friendsOnly) {
+    backend()->FetchFriendLeaderboard(query, got, failed);
+  } else {
+    backend()->FetchLeaderboard(query, got, failed);
+  }
+}

@@ -73,6 +73,11 @@ class OnlineAccount : public Component {
   void UpdateStat(const std::string& statisticName, int value,
                   std::function<void()> successCallback = nullptr);
   void OnErrorShared(const BackendError& error);
+  // Asks for a page of a board, of the player's friends or of everyone. A failure is logged, then
+  // told to the caller.
+  void FetchBoard(const BoardQuery& query, bool friendsOnly,
+                  std::function<void(const BoardRows&)> rows,
+                  std::function<void()> failureCallback);
 
   // The pause before the next try of a device login that failed `failures` times in a row.
   static double RetryPause(int failures);
