@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kLoginSettles = 2, kRowsAroundDelay = 2;  // seconds
+constexpr double kLoginSettles = 2;  // seconds
 
 }  // namespace
 
@@ -27,18 +27,6 @@ void SampleScene::OnStart() {
   const bool soundOn = store().Get(keys::kSoundsGateMain) != 0;
   SetShown(SoundsOnButn, soundOn);
   SetShown(SoundsOffButn, !soundOn);
-}
-
-// Opening shows the board as it stands now.
-void SampleScene::OpenPanel() {
-  Show(panelDialog);
-  OnFilterChanged();
-}
-
-void SampleScene::SetFilter(float value) {
-  if (!filterSlider || !filterSlider->interactable) return;
-  if (filterSlider->value() == value) return OnFilterChanged();
-  filterSlider->SetValue(value);
 }
 
 void SampleScene::FacebookLogin() { LogInOrOut(/*mayLogOut=*/true); }
@@ -134,63 +122,6 @@ void SampleScene::OnFrame() {
     Restart(&SampleScene::updateCoroutine);
   } else if (!IsShown(RankBoxChangingGateTwo)) {
     UpdateFuncGate = 1;
-  }
-}
-
-StepSequence SampleScene::updateCoroutine() {
-  co_await Seconds{kRowsAroundDelay};
-  OnFilterChangedTwo();
-}
-
-void SampleScene::GetLeaderboard(const std::string& statisticName, bool friendsOnly,
-                                 int startPosition) {
-  const int ticket = board.Begin();
-  const Ref<SampleScene> self = this;
-  manager().GetLeaderboard(
-      statisticName, friendsOnly, maxResultsCount,
-      [self, ticket](const BoardRows& rows) {
-        if (!self) return;
-        self->board.Fill(ticket, rows, self->maxResultsCount, self->manager());
-        Show(self->leaderboardPanel);
-      },
-      startPosition,
-      [self, ticket] {
-        if (self) self->board.Free(ticket);
-      });
-}
-
-void SampleScene::ShowWholeBoard() {
-  Hide(MainGateForLiveUpdate, RankBoxChangingGateTwo, RankBoxChangingGate, MyRankBoxPass);
-  Show(MedalsSetPack);
-  Hide(FakeButtonFrnds, FakeButtonGlobl, FlashesSet);
-}
-
-void SampleScene::OnFilterChanged() {
-  if (!manager().IsLoggedOnPlayFab) return;
-  if (Friends()) ShowWholeBoard();
-  board.ClearLeaderboard();
-  GetLeaderboard("Test", Friends(), 0);
-}
-
-void SampleScene::OnFilterChangedFakeBUtton() {
-  NoteAdContext(store(), AdContext::BoardFilter);
-  if (!manager().IsLoggedOnPlayFab) return;
-  if (filterSlider) filterSlider->SetValue(1);
-  ShowWholeBoard();
-  board.ClearLeaderboard();
-  GetLeaderboard("Test", false, 0);
-}
-
-void SampleScene::OnFilterChangedTwo() {
-  if (!manager().IsLoggedOnPlayFab) return;
-  board.ClearLeaderboard();
-  if (filterSlider) filterSlider->SetValue(1);
-  GetLeaderboard("Test", false, 0);
-}
-
-void SampleScene::OnScrollbarValueChanged(float shareScrolled) {
-  if (shareScrolled >= 1 && board._canLoadMoreEntries) {
-    GetLeaderboard("Test", Friends(), board._entries);
   }
 }
 
