@@ -109,6 +109,15 @@ constexpr auto kLongestLoss = 1s;
   std::_Exit(0);
 }
 
+// Until the child commits a balance of its own, for a few seconds at most.
+void WaitForPlay(const History& history, int committedBefore) {
+  constexpr auto kLongestWait = 5s;
+  const auto until = Clock::now() + kLongestWait;
+  while (history.count.load() <= committedBefore && Clock::now() < until) {
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
 TEST(KilledGame, LeavesAWholeSaveWithTheBalanceOfItsLastSecond) {
   void* shared =
       mmap(nullptr, sizeof(History), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANON, -1, 0);
@@ -142,9 +151,12 @@ TEST(KilledGame, LeavesAWholeSaveWithTheBalanceOfItsLastSecond) {
     SCOPED_TRACE(fmt::format("kill {} after {} ms", round, playing.count()));
     fs::remove_all(start.path);
     fs::copy(folder->path, start.path, fs::copy_options::recursive);
+    const int committedBefore = history.count.load();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) Play(folder->path, round + 1, history);
+    // A kill meant for the play waits for the play to begin, which a heavy load delays.
+    if (round % kStartUpEvery) WaitForPlay(history, committedBefore);
     std::this_thread::sleep_for(playing);
     kill(child, SIGKILL);
     const std::int64_t killed = History::Now();
