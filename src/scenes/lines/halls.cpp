@@ -34,7 +34,7 @@ void AddLevelList(const Ref<Object>& root) {
   // Narrow enough that the page buttons beside the row are a whole touch wide.
   list->buttonSize = {150, 180};
   list->lockTexture = game.sprite("kit_lobby/locked");
-  list->lockOffset = {86, 6};
+  list->lockOffset = {86, 114};  // the lower corner, clear of the "Level" label over the top half
   list->lockSize = {60, 60};
   for (const Entry& entry : kEntries) {
     list->slotData.push_back({game.sprite(entry.icon), std::string(entry.scene), entry.level});
