@@ -55,8 +55,9 @@ void World::Step(float seconds) {
   game_->Step(seconds);
   if (drawing_) camera_.Film(*game_);
   if (save_) {
-    save_->Commit();
+    // Told first: the writer may have the commit on disk before this line returns.
     Committed();
+    save_->Commit();
     for (std::string& notice : save_->TakeNotices()) game_->Notify(std::move(notice));
   }
   if (game_->scenes().current() != scene_) {
@@ -111,8 +112,8 @@ void World::Close() {
   ads_.Attach(nullptr);
   game_.reset();
   if (!save_) return;
-  save_->Flush();
   Committed();
+  save_->Flush();
 }
 
 void World::Committed() const {

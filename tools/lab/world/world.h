@@ -30,8 +30,8 @@ struct WorldOptions {
   EngineLog::Level log = EngineLog::Level::Error;
   Pixels shotSize = kCanvas;
   SceneCatalog catalog = scenes::Catalog();
-  // Called with the store each time it is committed to the save file, which is after every frame
-  // and at quitting; never without a data folder.
+  // Called with the store each time, just before it is committed to the save file, which is after
+  // every frame and at quitting; never without a data folder.
   std::function<void(const PreferenceStore&)> onCommit;
 };
 
