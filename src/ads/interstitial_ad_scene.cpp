@@ -161,9 +161,11 @@ StepSequence InterstitialAdScene::ReloadLater() {
 }
 
 // A status line that said "not loaded" after the ad had shown would tell the player the opposite
-// of what happened, so both delayed shows write it only when no ad has shown.
+// of what happened, so both delayed shows write it only when no ad has shown. Both wait until
+// nothing is under way (a spin, a count, a video the player chose and is waiting for).
 StepSequence InterstitialAdScene::ShowLater() {
   co_await Seconds{kLoadWait};
+  co_await Until{[this] { return !game().FindBusy(); }};  // never cutting into what runs
   const bool shown = IsLoaded();
   GameOver();
   if (!shown) SetText(statusLabel, kNotLoadedText);
@@ -174,6 +176,7 @@ StepSequence InterstitialAdScene::ShowInterstitialTwoLate() {
   ReloadAds();
   co_await Seconds{kLoadWait};
   co_await Seconds{kLoadWait};
+  co_await Until{[this] { return !game().FindBusy(); }};  // never cutting into what runs
   const bool shown = IsLoaded();
   GameOver();
   if (!shown) SetText(statusLabel, kNotLoadedText);
