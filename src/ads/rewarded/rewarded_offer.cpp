@@ -4,6 +4,7 @@
 
 #include "ads/rewarded/offer_rules.h"
 #include "core/balance.h"
+#include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "core/number_text.h"
 #include "engine/game.h"
@@ -106,6 +107,11 @@ double RewardedOffer::UserChoseToWatchAd() {
   if (!platform().ads->Showing()) return NoVideo();
   PassingMainBal = balance::Stored(game());
   PassingMainBalTwo = balance::Pay(game(), amount, reason());
+  // A kit machine holds the balance under its ceiling: the cut comes with the credit, not later
+  // beneath the video.
+  if (game().Instance<QX::QXSetting>() && PassingMainBalTwo > QX::QXSetting::kMostGold) {
+    PassingMainBalTwo = QX::QXSetting::Book(game(), 0);
+  }
   SetText(MainBalancetxt, AmountText(PassingMainBalTwo));
   SetText(balancetwotxt, AmountText(PassingMainBalTwo));
   Credited(amount);

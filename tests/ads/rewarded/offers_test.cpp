@@ -1,6 +1,7 @@
 #include "ads/rewarded/single_offers.h"
 #include "ads/rewarded/video_packs.h"
 #include "core/keys.h"
+#include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "support/fake_ads.h"
 #include "support/test_game.h"
@@ -19,6 +20,7 @@ class VideoOffers : public TestGame {
     store.Set(keys::kCoins, 1'000);
     store.Set(keys::kMainBalance, 1'000);
     Launch([this](Ref<Object> root) {
+      this->root = root;
       refreshGate = root->AddChild("BalanceRefreshGate");
       refreshGate->SetShown(false);
       lobby = root->AddChild("Lobby")->Add<RewardsVideoAds>();
@@ -47,6 +49,7 @@ class VideoOffers : public TestGame {
 
   FakeAds ads;
   bool network = true;
+  Ref<Object> root;
   Ref<Object> refreshGate;
   Ref<RewardsVideoAds> lobby;
   Ref<RewardsGameplayAds> machine;
@@ -82,6 +85,21 @@ TEST_F(VideoOffers, TheMachineVideoPaysFromCoinsAndShowsTheRefreshGate) {
   EXPECT_EQ(store.Get(keys::kCoins), 251'000);
   EXPECT_EQ(store.Get(keys::kMainBalance), 251'000);
   EXPECT_TRUE(refreshGate->shown());
+}
+
+TEST_F(VideoOffers, InAKitMachineTheCeilingCutsTheCreditAsItComes) {
+  store.Set(keys::kMusicVolume, 1);  // not the kit's first run
+  const double nearTheTop = QX::QXSetting::kMostGold - 100'000;
+  store.Set(keys::kCoins, nearTheTop);
+  store.Set(keys::kMainBalance, nearTheTop);
+  root->AddChild("Kit")->Add<QX::QXSetting>();
+  Frames(1);
+  machine->WatchRewardAdFunc();
+  Wait(4.3);
+  ASSERT_EQ(ads.shows(), 1);
+  EXPECT_EQ(store.Get(keys::kCoins), QX::QXSetting::kMostGold);
+  EXPECT_EQ(store.Get(keys::kMainBalance), QX::QXSetting::kMostGold);
+  EXPECT_EQ(ledger().net(), 100'000);
 }
 
 // The same with no network from the start.
