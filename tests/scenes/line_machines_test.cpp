@@ -9,6 +9,7 @@
 #include "linemachines/cascade/drop_zevor.h"
 #include "linemachines/reels/orvik_zevor.h"
 #include "linemachines/vip/vip_main.h"
+#include "scenes/vip_power.h"
 
 namespace {
 
@@ -227,17 +228,9 @@ TEST(VipClubTest, TheReelsStopWithinThePowersTimeAndAnArmedPowerPaysTheWinAgain)
   vip->EnterBtnFunc();
   for (int frame = 0; frame < 9 * 60; ++frame) world.Step();
   vip->CloseStaticPanelFunc();
-  vip->slowDownFillImg->SetValue(1);
-  vip->PowerON = 1;
-  double doubled = 0;
-  Ledger& ledger = world.game().Shared<Ledger>();
-  ledger.onEntry = [&, account = ledger.onEntry](double amount, std::string_view reason) {
-    if (reason == "vip power") doubled += amount;
-    if (account) account(amount, reason);
-  };
-  const auto spinButton = std::ranges::find(machine->buttonInfo, ButtonInfo::FunctionType::Spin,
-                                            &ButtonInfo::functionType);
-  const Vec2 spin = spinButton->sprite->object().CanvasPosition();
+  ArmedPower power{world, *vip};
+  const double& doubled = power.doubled;
+  const Vec2 spin = SpinButtonOf(*machine);
   for (int round = 0; round < 40 && doubled == 0; ++round) {
     if (vip->RunningPowerGate && vip->PowerON) vip->PowerUpFuncVip();
     while (machine->Busy()) world.Step();

@@ -12,6 +12,7 @@
 #include "linemachines/reels/orvik_zevor.h"
 #include "linemachines/vip/vip_main.h"
 #include "online/facebook_and_playfab_manager.h"
+#include "scenes/vip_power.h"
 
 namespace {
 
@@ -42,17 +43,9 @@ press SampleScene.ClosePanel
   const Ref<OrvikZevor> machine = world.game().scenes().Find<OrvikZevor>();
   const Ref<VipMain> vip = world.game().scenes().Find<VipMain>();
   ASSERT_TRUE(machine && vip);
-  vip->slowDownFillImg->SetValue(1);
-  vip->PowerON = 1;
-  double doubled = 0;
-  Ledger& ledger = world.game().Shared<Ledger>();
-  ledger.onEntry = [&, account = ledger.onEntry](double amount, std::string_view reason) {
-    if (reason == "vip power") doubled += amount;
-    if (account) account(amount, reason);
-  };
-  const auto spinButton = std::ranges::find(machine->buttonInfo, ButtonInfo::FunctionType::Spin,
-                                            &ButtonInfo::functionType);
-  const Vec2 spin = spinButton->sprite->object().CanvasPosition();
+  ArmedPower power{world, *vip};
+  const double& doubled = power.doubled;
+  const Vec2 spin = SpinButtonOf(*machine);
   double won = 0;
   for (int round = 0; round < 60 && doubled == 0; ++round) {
     if (vip->RunningPowerGate && vip->PowerON) vip->PowerUpFuncVip();
