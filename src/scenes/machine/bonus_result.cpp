@@ -66,6 +66,8 @@ void AddWindow(const MachineScene& scene) {
   collect->OnPress(OPERATION(window, UpdateCOinsToMainBalance), OPERATION(window, CloseFunc));
   window->ButtonSet1 = collect;
   window->ButtonSet2 = AddResultVideo(scene, dialog, window, collect);
+  // Whichever way it closes, the shown balance catches up with what the result paid.
+  dialog.popup->back.Add(OPERATION(window, UpdateCOinsToMainBalance));
   dialog.popup->back.Add(OPERATION(window, CloseFunc));
   window->MainWindowpanel = dialog.root;
   window->PurchaseDoneGate = scene.refreshGate;
