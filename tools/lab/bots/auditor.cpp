@@ -10,7 +10,6 @@
 #include "lab/bots/roles.h"
 #include "lab/failure.h"
 #include "lab/sight.h"
-#include "slot/reels/slot_game.h"
 
 namespace lab {
 namespace {
@@ -25,10 +24,6 @@ constexpr double kLongestBusy = 40 * 60;
 constexpr int kMostFreeSpins = 1000;
 constexpr double kRounding = 0.01;    // coins
 constexpr double kShownRounding = 1;  // labels show whole coins
-
-constexpr std::array kBonusFlags{keys::kBonusGameNowLive, keys::kMagicBonusGameOn,
-                                 keys::kCleoBonusGameON, keys::kAnimalBonusGate,
-                                 keys::kBonusGameAnimStart};
 
 [[noreturn]] void Stuck(const std::string& what) { throw Failure(what, Failure::Kind::Stuck); }
 
@@ -47,7 +42,11 @@ std::string DescribeBalance(const World& world) {
 }
 
 Auditor::Auditor(World& world, Scope scope)
-    : world_(world), scope_(scope), spins_(world.account().spins()), bets_(world.account().Bets()) {
+    : world_(world),
+      scope_(scope),
+      adWatch_(world),
+      spins_(world.account().spins()),
+      bets_(world.account().Bets()) {
   BeginScene();
 }
 
@@ -67,8 +66,7 @@ void Auditor::AfterFrame() {
     }
     BeginScene();
   }
-  // Every frame, so that an ad that follows another within a sample is not taken for it.
-  CheckAdBreak();
+  adWatch_.AfterFrame();
   if (--framesToSample_ > 0) return;
   framesToSample_ = kFramesPerSample;
   Sample();
@@ -168,38 +166,6 @@ void Auditor::CheckCover() {
   const std::string obstacle = SpinObstacle();
   if (obstacle.empty()) playableAt_ = sampledAt_;
   if (sampledAt_ - playableAt_ > kLongestCover) Stuck("no spin can start at rest: " + obstacle);
-}
-
-Auditor::UnderAd Auditor::Beneath() const {
-  UnderAd now{world_.scene(), world_.store().Get(keys::kCoins), world_.account().spins()};
-  for (std::size_t i = 0; i < kBonusFlags.size(); ++i)
-    now.flags[i] = world_.store().Get(kBonusFlags[i]);
-  if (const Ref<QX::SlotGame> slot = world_.game().Instance<QX::SlotGame>()) {
-    now.freeSpins = slot->gameResult.FreeSpinCount;
-    now.freeSpinTotal = slot->gameResult.FreeSpinTotalCount;
-  }
-  return now;
-}
-
-void Auditor::CheckAdBreak() {
-  if (!world_.ads().Showing()) return underAd_.reset();
-  const UnderAd now = Beneath();
-  if (!underAd_) underAd_ = now;
-  if (now == *underAd_) return;
-  const double coins = now.coins - underAd_->coins;
-  std::string flags;
-  for (std::size_t i = 0; i < kBonusFlags.size(); ++i) {
-    if (now.flags[i] == underAd_->flags[i]) continue;
-    flags +=
-        fmt::format(", \"{}\" {} (was {})", kBonusFlags[i].name, now.flags[i], underAd_->flags[i]);
-  }
-  if (now.scene != underAd_->scene) flags += fmt::format(", left \"{}\"", underAd_->scene);
-  throw Failure(
-      fmt::format("the game went on under an ad: the balance moved by {}, spins {}, "
-                  "free spins {} of {} (were {} of {}){}, scene \"{}\"",
-                  PlainText(coins), now.spins - underAd_->spins, now.freeSpins, now.freeSpinTotal,
-                  underAd_->freeSpins, underAd_->freeSpinTotal, flags, now.scene),
-      coins != 0 ? Failure::Kind::Coins : Failure::Kind::Stuck, coins);
 }
 
 std::string Auditor::SpinObstacle() const {

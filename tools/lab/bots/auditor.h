@@ -1,11 +1,10 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/widgets/control.h"
+#include "lab/bots/ad_watch.h"
 #include "lab/world/world.h"
 
 namespace lab {
@@ -48,25 +47,12 @@ class Auditor {
   void CheckShownBalance() const;
   void CheckFlags() const;
   void CheckCover();
-  void CheckAdBreak();
   // Empty when a spin could start.
   std::string SpinObstacle() const;
 
-  // What an ad must leave as it is: the game beneath it stands still, so that it costs no win,
-  // free spin or bonus.
-  struct UnderAd {
-    std::string scene;
-    double coins;
-    int spins;
-    std::array<int, 5> flags;
-    int freeSpins, freeSpinTotal;
-    bool operator==(const UnderAd&) const = default;
-  };
-  UnderAd Beneath() const;
-
   World& world_;
   Scope scope_;
-  std::optional<UnderAd> underAd_;  // while an ad shows, as it was when it came
+  AdWatch adWatch_;
   std::string scene_;
   std::vector<Ref<Control>> spinControls_;
   int framesToSample_ = 0;
