@@ -81,22 +81,14 @@ void LiveTournament::AddSpinWin() {
   // In free games the spin's credit is its win times their multiplier. The magic picks' and the
   // chips' wins come by the bonus-win marker, so their spins count only the lines' own win.
   const bool inBonusGame = store().Get(keys::kBonusGameNowLive) == 1;
-  int& score = manager_.UPdateScoreLiveMain;
-  score = AddToScore(score, inBonusGame ? bonusRewardCount : UPdateScoreLive);
-  store().Set(keys::kLiveScoreLoopUpdate, score);
+  AddScore(inBonusGame ? bonusRewardCount : UPdateScoreLive);
   Show(FakeButtonFrnds, FakeButtonGlobl);
   Hide(GateUpdateScoreLive);
-  manager_.UpdateScore();
 }
 
-// Kept at once: the way back to the lobby makes the manager afresh from the stored score, maybe
-// before the next spin would have stored it.
 void LiveTournament::AddPowerWin() {
   UPdateScoreLiveVip = WinIn(WinAmountfromMain);
-  int& score = manager_.UPdateScoreLiveMain;
-  score = AddToScore(score, UPdateScoreLiveVip);
-  store().Set(keys::kLiveScoreLoopUpdate, score);
-  manager_.UpdateScore();
+  AddScore(UPdateScoreLiveVip);
 }
 
 void LiveTournament::RefreshRank() {
@@ -112,9 +104,13 @@ void LiveTournament::RefreshRank() {
   }
 }
 
-void LiveTournament::OverTakeScoreFunc() {
+void LiveTournament::OverTakeScoreFunc() { AddScore(store().Get(keys::kBonusWinForLive)); }
+
+// Stored at once: the way back to the lobby makes the manager afresh from the stored score, maybe
+// before the next spin would have stored it.
+void LiveTournament::AddScore(long long amount) {
   int& score = manager_.UPdateScoreLiveMain;
-  score = AddToScore(score, store().Get(keys::kBonusWinForLive));
+  score = AddToScore(score, amount);
   store().Set(keys::kLiveScoreLoopUpdate, score);
   manager_.UpdateScore();
 }

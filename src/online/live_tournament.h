@@ -51,6 +51,8 @@ class LiveTournament : public Feature {
  private:
   void AddSpinWin();
   void AddPowerWin();
+  // Adds to the score, stores it and sends it.
+  void AddScore(long long amount);
   void RefreshRank();
   StepSequence DelayingReUpdate();
   StepSequence updateCoroutineFinalStep();
