@@ -91,32 +91,22 @@ void LineMachine::Press(Function function) {
   }
 }
 
-void LineMachine::IncreaseLines() {
+void LineMachine::IncreaseLines() { StepLines(+1); }
+void LineMachine::DecreaseLines() { StepLines(-1); }
+void LineMachine::IncreaseBet() { StepBet(+1); }
+void LineMachine::DecreaseBet() { StepBet(-1); }
+
+void LineMachine::StepLines(int by) {
   if (RefusesControls()) return;
-  lineCount = lines::Wrap(lineCount + 1, 1, static_cast<int>(linesInfo.lineInfo.size()));
+  lineCount = lines::Wrap(lineCount + by, 1, static_cast<int>(linesInfo.lineInfo.size()));
   RefreshDisplays();
   ShowActiveLines();
   OnLinesChanged();
 }
 
-void LineMachine::DecreaseLines() {
+void LineMachine::StepBet(int by) {
   if (RefusesControls()) return;
-  lineCount = lines::Wrap(lineCount - 1, 1, static_cast<int>(linesInfo.lineInfo.size()));
-  RefreshDisplays();
-  ShowActiveLines();
-  OnLinesChanged();
-}
-
-void LineMachine::IncreaseBet() {
-  if (RefusesControls()) return;
-  currentBet = lines::Wrap(currentBet + 1, 0, maxBet);
-  OnBetChanged();
-  RefreshDisplays();
-}
-
-void LineMachine::DecreaseBet() {
-  if (RefusesControls()) return;
-  currentBet = lines::Wrap(currentBet - 1, 0, maxBet);
+  currentBet = lines::Wrap(currentBet + by, 0, maxBet);
   OnBetChanged();
   RefreshDisplays();
 }
@@ -197,11 +187,11 @@ void LineMachine::PlaySound(std::size_t entry) const {
   if (!clip.empty() && platform().audio.HasClip(clip)) QX::QXAudioManager::SoundPlay(game(), clip);
 }
 
-void LineMachine::AwardFreeSpins() {
+void LineMachine::AwardFreeSpins(bool announce) {
   if (tempScatter < 1) return;
   scattersLeft += std::exchange(tempScatter, 0);
   scatterTimer = kFirstFreeSpinPause;
-  PlaySound(kFreeSpinsSound);
+  if (announce) PlaySound(kFreeSpinsSound);
 }
 
 void LineMachine::EngageScatters() {

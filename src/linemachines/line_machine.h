@@ -100,7 +100,8 @@ class LineMachine : public Component {
   void PlaySound(std::size_t entry) const;
   // Free spins: the sign, the count, and a spin once the pause is over.
   void EngageScatters();
-  void AwardFreeSpins();
+  // Adds those that the last evaluation won; `announce` plays their sound.
+  void AwardFreeSpins(bool announce);
   // Once a spin has paid and awarded all it won: ends a series of free spins that has run out.
   void SpinEnded();
   virtual bool SpinRuns() const = 0;
@@ -111,6 +112,9 @@ class LineMachine : public Component {
   void HandleInput();
   void Click(Vec2 point);
   void Press(ButtonInfo::FunctionType function);
+  // Both wrap around.
+  void StepLines(int by);
+  void StepBet(int by);
   void WinEffects();
   bool freeSeries_ = false;  // free spins have been played since the last award ended
 };

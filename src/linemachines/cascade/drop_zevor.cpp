@@ -172,7 +172,7 @@ void DropZevor::MaxBet() {
 }
 
 void DropZevor::EndSpin() {
-  AwardFreeSpins();
+  AwardFreeSpins(/*announce=*/true);
   if (scattersLeft == 0) DarkenButtons(false);
   dropping = false;
   SpinEnded();

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::size_t kFreeSpinsSound = 2;
 constexpr double kFlashSeconds = 3.1;
 constexpr double kNoBetCovered = 1000;  // the index that GetLargestBet gives when none is
 
@@ -40,11 +39,7 @@ void OrvikZevor::FifthReelStopped() {
   }
   for (LineInfo& line : linesInfo.lineInfo) line.winningIconIDs.clear();
 
-  if (tempScatter >= 1) {
-    scattersLeft += std::exchange(tempScatter, 0);
-    scatterTimer = 2;
-    if (bonus.tempBonusState == 0) PlaySound(kFreeSpinsSound);
-  }
+  AwardFreeSpins(/*announce=*/bonus.tempBonusState == 0);
   if (bonus.tempBonusState > 0) bonus.Start();
   AddCoins(lineTotal, "line win");
   AddCoins(addOns, "jackpot add-on");
