@@ -11,6 +11,9 @@
 #include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "core/number_text.h"
+#include "engine/draw/stage.h"
+#include "engine/widgets/popup.h"
+#include "slot/dialogs/uisg_message.h"
 #include "slot/reels/reel_rig.h"
 #include "support/test_game.h"
 
@@ -147,6 +150,20 @@ TEST_F(MachineTest, APressThatStartsNoSpinUsesNothingUp) {
   ExpectBalance(kBet - 1);
   scene->CloseNeedMoreCOinsPanel();
   EXPECT_TRUE(scene->btnSpin->interactable);
+}
+
+TEST_F(MachineTest, TheLowBalancePanelWaitsForTheMessageThatCameWithIt) {
+  Enter(kBet - 1);
+  PressSpin();
+  Wait(0.5);
+  const Ref<Popup> panel = scene->MoreCoinsNeedPanel->Get<Popup>();
+  ASSERT_TRUE(IsShown(scene->MoreCoinsNeedPanel));
+  EXPECT_FALSE(panel->onScreen()) << "two pop-ups at once";
+  ASSERT_TRUE(game->stage().TopPopup());
+  EXPECT_TRUE(game->stage().TopPopup()->object().Get<UISGMessage>());
+  game->Instance<UISGMessage>()->OnButtonOk();
+  Wait(0.5);
+  EXPECT_EQ(game->stage().TopPopup(), panel);
 }
 
 TEST_F(MachineTest, OnlyAPressHeldForASecondStartsAutoSpin) {

@@ -22,7 +22,6 @@ Ref<Toggle> MuteRow(ui::Parent body, const std::string& name, std::string_view i
 Ref<QX::UISGMessage> BuildMessageBox(const Ref<Object>& root) {
   const DialogFrame<QX::UISGMessage> frame{root, "Message", {.size = {920, 620}, .title = " "}};
   const auto& box = frame.dialog;
-  frame.popup->urgent = true;
   frame.popup->back.Add(OPERATION(box, Hide));
   box->Title = frame.title;
   box->Info = ui::Label(frame.body, "", {.at = {0, 65}, .box = {780, 270}, .style = ui::Body(58)});

@@ -1,9 +1,16 @@
 #include "slot/dialogs/uisg_message.h"
 
+#include "engine/widgets/popup.h"
+
 namespace QX {
 
 void UISGMessage::Show(Game& game, std::string_view title, std::string_view info, MsgType type,
                        ResultCallback callback) {
+  // A question answers the player's own key, so it comes over whatever is up; a notice takes its
+  // turn among the pop-ups, so that one shown with it, such as the low-balance panel, waits for it.
+  if (const Ref<Popup> popup = game.Instance<UISGMessage>()->object().Get<Popup>()) {
+    popup->urgent = type == MsgType::OkCancel;
+  }
   UISGMessage& box = Open(game);
   box.Stop(&UISGMessage::HideProcess);  // or the last message's closing would take this one along
   SetText(box.Title, title);
