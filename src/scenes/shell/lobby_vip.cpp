@@ -8,6 +8,10 @@ namespace {
 
 using namespace ui;
 
+// The columns stand where the marks of the tiers stand, the nearest two 111 apart: a figure this
+// wide, such as "110,000" shrunk to fit, keeps a clear gap to its neighbours.
+constexpr float kPerkWidth = 88;
+
 // Returns the fill, which is 100 wide when full.
 Ref<Object> PointsBar(Parent parent, Vec2 at, Ref<Text>& label) {
   const auto track = Plate(parent, "Points", {.at = at, .size = {440, 64}, .radius = 16});
@@ -29,7 +33,7 @@ Ref<Object> Page(Parent table, std::size_t firstTier) {
     for (const std::string& perk :
          {fmt::format("+{}%", tier.hourlyExtra), fmt::format("+{}%", tier.dailyExtra),
           AmountText(tier.timeBonus)}) {
-      Label(page, perk, {.at = {x, y -= 100}, .box = {108, 0}, .style = Gold(34)});
+      Label(page, perk, {.at = {x, y -= 100}, .box = {kPerkWidth, 0}, .style = Gold(34)});
     }
   }
   return page;
