@@ -17,7 +17,9 @@ using QX::SlowLoder;
 constexpr Color kVelvet = Rgb(0x4a1486);
 constexpr Color kPink = Rgb(0xff7ae8);
 constexpr Vec2 kBoard{0, 440};
-constexpr float kPickGap = 205;  // the outer picks stay clear of the side buttons
+// The board stands between the two columns of side buttons, whose labels reach 394 from the middle.
+constexpr Vec2 kBoardSize{760, 330};
+constexpr float kPickSize = 160, kPickGap = 172;
 
 // Keeps the board's two counts up to date: spins to play and coins won.
 class BoardCounts : public Component {
@@ -75,7 +77,7 @@ Ref<Object> PickSymbol(const Ref<Object>& parent, std::string_view sprite, Vec2 
   const Ref<Object> symbol = ui::HiddenGroup(parent, std::string{sprite}, at);
   Animate(symbol,
           motion::Keyframes({{0, {.scale = Vec2{0.2f}, .rotation = 90}}, {0.3f, {}, ease::Back}}));
-  ui::Picture(symbol, fmt::format("bonus/magic/{}", sprite), {.size = 190});
+  ui::Picture(symbol, fmt::format("bonus/magic/{}", sprite), {.size = kPickSize});
   return symbol;
 }
 
@@ -84,28 +86,31 @@ void AddBoard(const MachineScene& scene, SlowLoder& magic) {
   const Ref<Object> board = assets[kOverlay] =
       ui::HiddenGroup(scene.layers.header, "MagicBoard", kBoard);
   Animate(board, motion::PopIn());
-  ui::Plate(board, "Plate", {{0, 0}, {1030, 330}, kVelvet, 40, 8, true});
-  ui::Sparkles(board, {0, 0}, {1000, 300}, 6);
+  // The jackpots lie under the board, and their ends would peek out beside it.
+  ui::EachFrame(scene.layers.logic,
+                [board, plates = scene.jackpots.plates] { plates->SetShown(!board->shown()); });
+  ui::Plate(board, "Plate", {{0, 0}, kBoardSize, kVelvet, 40, 8, true});
+  ui::Sparkles(board, {0, 0}, kBoardSize - 30.f, 6);
   ui::Music(board, "music/bonus-magic");
   HushSoundtrack(scene, board);
   const Ref<BoardCounts> counts = board->Add<BoardCounts>();
   counts->magic = Ref{&magic};
-  counts->left = ui::Label(board, "", {{-330, 128}, {300, 0}, ui::Heading(38)});
-  counts->won = ui::Label(board, "", {{330, 128}, {320, 0}, ui::Gold(40)});
-  ui::Label(board, "MAGIC PICKS", {{0, 128}, {300, 0}, ui::Title(44)});
-  assets[kPickFrame] = ui::Halo(board, {0, -28}, {4 * kPickGap, 230}, kPink);
+  counts->left = ui::Label(board, "", {{-250, 128}, {220, 0}, ui::Heading(34)});
+  counts->won = ui::Label(board, "", {{250, 128}, {220, 0}, ui::Gold(36)});
+  ui::Label(board, "MAGIC PICKS", {{0, 128}, {250, 0}, ui::Title(40)});
+  assets[kPickFrame] = ui::Halo(board, {0, -28}, {4 * kPickGap, kPickSize + 40}, kPink);
   Hide(assets[kPickFrame]);
   constexpr std::array<std::string_view, 3> kJackpots{"grand", "major", "minor"};
   for (int pick = 0; pick < magic_rules::kPicksPerSpin; ++pick) {
     const Vec2 at{(pick - 1.5f) * kPickGap, -28};
     const Ref<Object> back = assets[kPickMarkers + pick] = ui::HiddenGroup(board, "Card", at);
     Animate(back, motion::PopIn(0.25f));
-    ui::Picture(back, "bonus/magic/card", {.size = 190});
+    ui::Picture(back, "bonus/magic/card", {.size = kPickSize});
     for (std::size_t jackpot = 0; jackpot < kJackpots.size(); ++jackpot) {
       assets[kGrandSymbols + 4 * jackpot + pick] = PickSymbol(board, kJackpots[jackpot], at);
     }
     const Ref<Object> cash = assets[kCashSymbols + pick] = PickSymbol(board, "cash", at);
-    magic.TextPrizeSet[pick] = ui::Label(cash, "", {{0, -46}, {150, 0}, ui::Gold(42)});
+    magic.TextPrizeSet[pick] = ui::Label(cash, "", {{0, -40}, {kPickSize - 30, 0}, ui::Gold(36)});
   }
   magic.LoadingAssetsSet[QX::loading_asset::kBackdrop] =
       ui::HiddenGroup(scene.layers.backdrop, "MagicNight");
