@@ -14,8 +14,6 @@ namespace {
 constexpr int kPerPage = 5;
 constexpr float kLastPage = 4;
 constexpr float kGap = 5;
-constexpr GuiRect kCollect{40, 0, 300, 140};  // y from the list's top
-constexpr float kPageButtonWidth = 130;
 
 // What a stored date holds, as seconds since the zero date; an unreadable one is the zero date.
 double StoredSeconds(const std::string& text) {
@@ -64,10 +62,9 @@ void Lobby::OnGui(Gui& gui) {
 void Lobby::CollectButton(Gui& gui) {
   if (!userData) return;
   const double elapsed = Now() - static_cast<double>(lastCollection);
-  const GuiRect box{kCollect.x, top + buttonSize.y + 60, kCollect.width, kCollect.height};
   if (elapsed / 3600 >= hoursBetweenCollection) {
     gui.color = kWhite;
-    if (gui.Button(box, "Collect", {"Lobby.Collect"})) {
+    if (gui.Button(collectBox, "Collect", {"Lobby.Collect"})) {
       const std::string now = BinaryDateText(platform().clock.LocalNow());
       store().Set(keys::kLastCollection, now);
       lastCollection = static_cast<std::int64_t>(StoredSeconds(now));
@@ -76,16 +73,19 @@ void Lobby::CollectButton(Gui& gui) {
     }
   } else {
     gui.color = Color{0.55f, 0.55f, 0.55f, 1};
-    gui.Button(box, Countdown(elapsed));
+    gui.Button(collectBox, Countdown(elapsed));
   }
   gui.color = kWhite;
 }
 
+float Lobby::RowWidth() const { return kPerPage * buttonSize.x + (kPerPage + 1) * kGap; }
+
+float Lobby::RowLeft(const Gui& gui) const { return std::floor(gui.screen.x / 2) - RowWidth() / 2; }
+
 void Lobby::MachineRow(Gui& gui) {
   if (slotData.empty()) return;
-  const float width = kPerPage * buttonSize.x + 6 * kGap;
-  const float left = std::floor(gui.screen.x / 2) - width / 2;
-  gui.BeginGroup({left, top, width, buttonSize.y + 2 * kGap}, skin.box);
+  const float width = RowWidth();
+  gui.BeginGroup({RowLeft(gui), top, width, buttonSize.y + 2 * kGap}, skin.box);
   const int level = store().Get(keys::kLevel);
   for (std::size_t i = 0; i < slotData.size(); ++i) {
     const LevelInfo& entry = slotData[i];
@@ -108,13 +108,26 @@ void Lobby::MachineRow(Gui& gui) {
                 fmt::format("Level {}", entry.levelToUnlock));
     }
   }
+  if (PageIsEmpty()) gui.Label({0, 0, width, buttonSize.y + 2 * kGap}, emptyPageText);
   gui.EndGroup();
 }
 
+bool Lobby::PageIsEmpty() const {
+  const auto first = static_cast<std::size_t>(pageNumber) * kPerPage;
+  const auto last = std::min(first + kPerPage, slotData.size());
+  for (std::size_t i = first; i < last; ++i) {
+    if (slotData[i].Icon) return false;
+  }
+  return true;
+}
+
 void Lobby::PageButtons(Gui& gui) {
-  const GuiRect less{10, top, kPageButtonWidth, buttonSize.y + 2 * kGap};
-  const GuiRect more{gui.screen.x - 10 - kPageButtonWidth, top, kPageButtonWidth,
-                     buttonSize.y + 2 * kGap};
+  const float left = RowLeft(gui), y = top + buttonSize.y + 2 * kGap + pageButtonsGap;
+  const GuiRect less{left, y, pageButtonSize.x, pageButtonSize.y};
+  const GuiRect more{left + RowWidth() - pageButtonSize.x, y, pageButtonSize.x, pageButtonSize.y};
+  const GuiRect page{less.x + less.width, y, more.x - less.x - less.width, pageButtonSize.y};
+  gui.Label(page, fmt::format("{} / {}", static_cast<int>(pageNumber) + 1,
+                              static_cast<int>(kLastPage) + 1));
   if (gui.Button(less, "<", {"Lobby.PreviousPage"}) && pageNumber > 0) --pageNumber;
   if (gui.Button(more, ">", {"Lobby.NextPage"}) && pageNumber < kLastPage) ++pageNumber;
 }

@@ -12,7 +12,8 @@ struct LevelInfo {
 };
 
 // The list of the named machines, drawn anew every frame, five to a page, each locked until the
-// player's level reaches its own; and a collect button that pays every few hours.
+// player's level reaches its own; and a collect button that pays every few hours. Boxes are in
+// canvas units from the top left corner of the screen.
 class Lobby : public ImmediateGui {
  public:
   static constexpr std::string_view kPlaceholder = "ComingSoon Logo";
@@ -24,7 +25,13 @@ class Lobby : public ImmediateGui {
   Vec2 lockOffset{100, 8};
   float collectionAmount = 2'500;
   int hoursBetweenCollection = 2;
-  float top = 1'300;  // where the list begins, from the top of the screen
+  float top = 1'300;  // where the row begins, from the top of the screen
+  // The page buttons stand in a line of their own under the row, at its two ends, with the page
+  // between them.
+  Vec2 pageButtonSize{200, 130};
+  float pageButtonsGap = 30;  // between the row and the page buttons
+  GuiRect collectBox{40, 1'600, 300, 140};
+  std::string emptyPageText;  // across a page of the row that holds no machine
   Ref<UserData> userData;
   float pageNumber = 0;
   std::int64_t lastCollection = 0;  // seconds since the zero date
@@ -41,5 +48,8 @@ class Lobby : public ImmediateGui {
   void CollectButton(Gui& gui);
   void MachineRow(Gui& gui);
   void PageButtons(Gui& gui);
+  bool PageIsEmpty() const;
+  float RowWidth() const;
+  float RowLeft(const Gui& gui) const;
   double Now() const;
 };

@@ -1,5 +1,8 @@
 // The classic hall's list of the named machines, and the screen that leads into them.
 
+#include <fmt/format.h>
+
+#include "core/number_text.h"
 #include "linemachines/halls/level_lobby.h"
 #include "linemachines/halls/select_mechine.h"
 #include "scenes/lines/line_scenes.h"
@@ -19,6 +22,24 @@ constexpr std::array<Entry, 5> kEntries{{{"kit_lobby/cherries", "VazereRid", 1},
                                          {"kit_lobby/ship", "OrvikLuck", 4},
                                          {"kit_lobby/dragon-face", "vorozerAdoviv", 5}}};
 
+// Behind the list's collect button, which the list draws itself: what it pays, and how often.
+void AddCollectPanel(const Ref<Object>& parent, Lobby& list) {
+  constexpr Vec2 kAt{0, -500};
+  const Ref<Object> panel =
+      ui::Plate(parent, "FreeCoins", {.at = kAt, .size = {1000, 460}, .radius = 56, .rim = 10});
+  ui::Rays(panel, {.at = {-330, 20}, .size = 420});
+  Animate(ui::Picture(panel, "ui/money-bag", {.at = {-330, 20}, .size = 230}),
+          motion::Bob(8, 2.4f));
+  ui::Label(panel, "FREE COINS", {.at = {110, 150}, .box = {560, 0}, .style = ui::Title(70)});
+  ui::Label(panel,
+            fmt::format("{} coins every {} hours", AmountText(list.collectionAmount),
+                        list.hoursBetweenCollection),
+            {.at = {110, 60}, .box = {560, 0}, .style = ui::Caption(40)});
+  constexpr Vec2 kButton{420, 140}, kButtonAt{110, -100};  // on the panel
+  const Vec2 corner = kAt + kButtonAt + Vec2{-kButton.x, kButton.y} / 2.f;
+  list.collectBox = {corner.x + kCanvas.x / 2, kCanvas.y / 2 - corner.y, kButton.x, kButton.y};
+}
+
 }  // namespace
 
 void AddLevelScore(const Ref<Object>& root, std::string_view scene) {
@@ -28,14 +49,17 @@ void AddLevelScore(const Ref<Object>& root, std::string_view scene) {
 
 void AddLevelList(const Ref<Object>& root) {
   Game& game = root->game();
-  ui::Label(root, "LINE MACHINES", {.at = {0, 205}, .box = {900, 90}, .style = ui::Title(64)});
+  ui::Label(root, "LINE MACHINES", {.at = {0, 265}, .box = {900, 90}, .style = ui::Title(64)});
+  const Ref<Object> behind = ui::Group(root, "BehindList");
   const Ref<Lobby> list = ui::Group(root, "LevelList")->Add<Lobby>();
-  list->top = 790;
-  // Narrow enough that the page buttons beside the row are a whole touch wide.
-  list->buttonSize = {150, 180};
+  // The row spans the screen, with the page buttons under it, and the timed collect has a panel
+  // of its own below them.
+  list->top = 750;
+  list->buttonSize = {194, 260};
   list->lockTexture = game.sprite("kit_lobby/locked");
-  list->lockOffset = {86, 114};  // the lower corner, clear of the "Level" label over the top half
-  list->lockSize = {60, 60};
+  list->lockOffset = {114, 180};  // the lower corner, clear of the "Level" label over the top half
+  list->lockSize = {70, 70};
+  list->emptyPageText = "More machines soon!";
   for (const Entry& entry : kEntries) {
     list->slotData.push_back({game.sprite(entry.icon), std::string(entry.scene), entry.level});
   }
@@ -44,7 +68,8 @@ void AddLevelList(const Ref<Object>& root) {
                        .text = ui::Heading(46),
                        .padding = 22};
   list->skin.box = {.background = game.sprite("ui/disc-m"), .tint = ui::kWell};
-  list->skin.label = {.text = ui::Heading(34)};
+  list->skin.label = {.text = ui::Heading(40)};
+  AddCollectPanel(behind, *list);
 }
 
 void BuildMachineSelection(const Ref<Object>& root) {
