@@ -79,6 +79,56 @@ void Animate(Object& object, Motion motion) {
   object.Add<Animator>()->AddState({.name = "play", .motion = std::move(motion)});
 }
 
+// A gold-rimmed dark disc in the top right corner.
+Ref<Object> CornerRing(Object& parent, const std::string& name) {
+  Ref<Object> ring = parent.AddChild(name, kCorner);
+  ring->size = {kCloseSize, kCloseSize};
+  Disc(*ring, "ui/gold-disc-m", kWhite, 1);
+  Disc(*ring, "ui/disc-m", kNight, 0.84f);
+  return ring;
+}
+
+// The machine's backdrop, emblem, tile and best symbols, each in motion.
+void AddShowcase(Object& root, int machine) {
+  const Ref<Object> backdrop = Picture(root, MachineArt(machine, "backdrop"), {0, 0}, {1080, 2520});
+  backdrop->Get<Image>()->keepsShape = false;
+  // A slow push in across the whole page.
+  Animate(*backdrop, motion::Keyframes(
+                         {{0, {.scale = {1.0f, 1.0f}}},
+                          {HouseAdView::kVideoSeconds, {.scale = {1.12f, 1.12f}}, ease::Linear}}));
+
+  const Ref<Object> logo = Picture(root, MachineArt(machine, "logo"), {0, 470}, {940, 540});
+  Animate(*logo, motion::PopIn(0.6f) + motion::After(0.6f, motion::Pulse(0.04f, 1.6f)));
+
+  // Its tile from the lobby, with the mascot stepping out of it.
+  const std::string number = std::to_string(machine);
+  const Ref<Object> glow = Picture(root, "ui/glow", {0, -60}, {760, 760});
+  glow->Get<Image>()->blend = Blend::Add;
+  Animate(*glow, motion::Glimmer(0.45f, 2.4f));
+  const Ref<Object> tile = Picture(root, "lobby/tiles/card-" + number, {0, -60}, {460, 460});
+  Animate(*tile, motion::After(0.4f, motion::PopIn(0.5f)) + motion::Bob(14, 2.2f));
+  const Ref<Object> mascot = Picture(*tile, "lobby/tiles/mascot-" + number, {0, 30}, {340, 340});
+  Animate(*mascot, motion::After(0.7f, motion::PopIn(0.5f)) + motion::Sway(4, 1.7f));
+
+  // Its best symbols come up one after another beneath the emblem.
+  for (int i = 0; i < static_cast<int>(std::size(kSymbols)); ++i) {
+    const Ref<Object> symbol =
+        Picture(root, MachineArt(machine, kSymbols[i]), {-300.f + 300.f * i, -440}, {210, 210});
+    const float start = 0.8f + 0.35f * i;
+    Animate(*symbol, motion::After(start, motion::SlideIn({0, -900}, 0.45f)) +
+                         motion::Sway(6, 1.8f, 0.3f * i));
+  }
+}
+
+void AddBadge(Object& root) {
+  const Ref<Object> badge = root.AddChild("Badge", kBadge);
+  badge->size = {150, 84};
+  Ref<Image> badgePlate = badge->Add<Image>();
+  badgePlate->SetSprite("ui/disc-s");
+  badgePlate->color = kGold;
+  Label(*badge, "Ad", {0, 2}, {110, 60}, {.font = Font::Display, .size = 50, .color = kInk});
+}
+
 }  // namespace
 
 Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, bool music, Hooks hooks) {
@@ -103,37 +153,17 @@ Ref<HouseAdView> HouseAdView::Open(Game& game, int machine, bool video, bool mus
 
 void HouseAdView::Build(int machine, bool video) {
   Object& root = object();
-  const Ref<Object> backdrop = Picture(root, MachineArt(machine, "backdrop"), {0, 0}, {1080, 2520});
-  backdrop->Get<Image>()->keepsShape = false;
-  // A slow push in across the whole page.
-  Animate(*backdrop, motion::Keyframes({{0, {.scale = {1.0f, 1.0f}}},
-                                        {kVideoSeconds, {.scale = {1.12f, 1.12f}}, ease::Linear}}));
-
-  const Ref<Object> logo = Picture(root, MachineArt(machine, "logo"), {0, 470}, {940, 540});
-  Animate(*logo, motion::PopIn(0.6f) + motion::After(0.6f, motion::Pulse(0.04f, 1.6f)));
-
-  // Its tile from the lobby, with the mascot stepping out of it.
-  const std::string number = std::to_string(machine);
-  const Ref<Object> glow = Picture(root, "ui/glow", {0, -60}, {760, 760});
-  glow->Get<Image>()->blend = Blend::Add;
-  Animate(*glow, motion::Glimmer(0.45f, 2.4f));
-  const Ref<Object> tile = Picture(root, "lobby/tiles/card-" + number, {0, -60}, {460, 460});
-  Animate(*tile, motion::After(0.4f, motion::PopIn(0.5f)) + motion::Bob(14, 2.2f));
-  const Ref<Object> mascot = Picture(*tile, "lobby/tiles/mascot-" + number, {0, 30}, {340, 340});
-  Animate(*mascot, motion::After(0.7f, motion::PopIn(0.5f)) + motion::Sway(4, 1.7f));
-
-  // Its best symbols come up one after another beneath the emblem.
-  for (int i = 0; i < static_cast<int>(std::size(kSymbols)); ++i) {
-    const Ref<Object> symbol =
-        Picture(root, MachineArt(machine, kSymbols[i]), {-300.f + 300.f * i, -440}, {210, 210});
-    const float start = 0.8f + 0.35f * i;
-    Animate(*symbol, motion::After(start, motion::SlideIn({0, -900}, 0.45f)) +
-                         motion::Sway(6, 1.8f, 0.3f * i));
-  }
-
+  AddShowcase(root, machine);
   Label(root, "Free to play in the lobby", {0, -630}, {900, 90}, Lettering(64));
+  AddVisitButton(root);
+  AddBadge(root);
+  if (video) prompt_ = Label(root, kWatchPrompt, {60, 850}, {560, 70}, Lettering(38));
+  AddProgress(root);
+  AddCorner(root);
+}
 
-  // The way out to the game's store page, as an ad's link would lead.
+// The way out to the game's store page, as an ad's link would lead.
+void HouseAdView::AddVisitButton(Object& root) {
   const Ref<Object> visit = root.AddChild("Visit", {0, -790});
   visit->size = {560, 150};
   Ref<Image> rim = visit->Add<Image>();
@@ -147,16 +177,10 @@ void HouseAdView::Build(int machine, bool video) {
   visit->Add<Button>()->OnPress(OPERATION(this, Visit));
   Label(*visit, "SEE IT IN THE STORE", {0, 4}, {480, 80}, Lettering(50));
   Animate(*visit, motion::Pulse(0.03f, 1.2f));
+}
 
-  const Ref<Object> badge = root.AddChild("Badge", kBadge);
-  badge->size = {150, 84};
-  Ref<Image> badgePlate = badge->Add<Image>();
-  badgePlate->SetSprite("ui/disc-s");
-  badgePlate->color = kGold;
-  Label(*badge, "Ad", {0, 2}, {110, 60}, {.font = Font::Display, .size = 50, .color = kInk});
-  if (video) prompt_ = Label(root, kWatchPrompt, {60, 850}, {560, 70}, Lettering(38));
-
-  // How much of it has played, along the foot of the page.
+// How much of it has played, along the foot of the page.
+void HouseAdView::AddProgress(Object& root) {
   const Ref<Object> track = root.AddChild("Track", {0, kProgressY});
   track->size = {kProgressWidth, 12};
   track->Add<Image>()->color = kNight.WithAlpha(0.7f);
@@ -167,17 +191,14 @@ void HouseAdView::Build(int machine, bool video) {
   fill->color = kGold;
   fill->lowerColor = kAmber;
   progress_->scale = {0, 1};
+}
 
-  ring_ = root.AddChild("Countdown", kCorner);
-  ring_->size = {kCloseSize, kCloseSize};
-  Disc(*ring_, "ui/gold-disc-m", kWhite, 1);
-  Disc(*ring_, "ui/disc-m", kNight, 0.84f);
+// The countdown, and in its place once it has run out the close button.
+void HouseAdView::AddCorner(Object& root) {
+  ring_ = CornerRing(root, "Countdown");
   countdown_ = Label(*ring_, "", {0, 0}, {100, 90}, Lettering(72));
 
-  closeButton_ = root.AddChild("Close", kCorner);
-  closeButton_->size = {kCloseSize, kCloseSize};
-  Disc(*closeButton_, "ui/gold-disc-m", kWhite, 1);
-  Disc(*closeButton_, "ui/disc-m", kNight, 0.84f);
+  closeButton_ = CornerRing(root, "Close");
   Picture(*closeButton_, "ui/cross", {0, 0}, {84, 84});
   closeButton_->Add<Button>()->OnPress(OPERATION(this, Close));
   Animate(*closeButton_, motion::PopIn(0.3f));

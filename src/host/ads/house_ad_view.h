@@ -36,6 +36,9 @@ class HouseAdView : public Component {
 
  private:
   void Build(int machine, bool video);
+  void AddVisitButton(Object& root);
+  void AddProgress(Object& root);
+  void AddCorner(Object& root);
   void Play(int machine);
 
   Hooks hooks_;
