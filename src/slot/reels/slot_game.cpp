@@ -13,8 +13,6 @@ namespace {
 constexpr float kResultDelay = 0.5f;  // seconds from the request to the draw
 constexpr double kLeastWin = 0.001;
 
-SplashType After(SplashType type) { return static_cast<SplashType>(static_cast<int>(type) + 1); }
-
 }  // namespace
 
 void SlotGame::OnWake() { game().Instance<SlotGame>() = this; }
@@ -34,7 +32,7 @@ void SlotGame::OnFrame() {
   if (ShownSplash() == SplashType::Line && !lineDisplay.Blink()) EndSplash(SplashType::Line);
   if (InSpin) {
     StepReels();
-  } else if (InResult && !InSplashShow) {
+  } else if (InResult && !splashes_.Showing()) {
     StepSplashes();
   }
 }
@@ -74,9 +72,8 @@ SlotReturnCode SlotGame::Spin() {
   gameResult.Spin();
   if (!gameResult.InFreeSpin()) gameResult.GameWin = 0;
 
-  SplashCount = {};
+  splashes_.Clear();
   InResult = false;
-  InSplashShow = false;
   lineDisplay.MatchLineHide();
   for (const auto& reel : Reels) {
     reel->SymbolScaleReset();
@@ -181,32 +178,25 @@ void SlotGame::CheckWin() {
   if (gameResult.SpinWin > 0) ledger.Credit(gameResult.SpinWin, "line win");
   if (gameResult.SeriesFinished()) ledger.Finished(Played::FreeSpins);
 
-  SplashDue(SplashType::FiveInRow) =
-      std::ranges::count(gameResult.Wins, kReels, &WinItem::Matches) > 0;
-  SplashDue(SplashType::Line) = gameResult.SpinWin > kLeastWin;
-  SplashDue(SplashType::FreeSpin) = gameResult.NewFreeSpinCount >= 1;
-  SplashDue(SplashType::FreeSpinEnd) = gameResult.SeriesFinished();
-  SplashActive = After(SplashType::None);
+  SplashSequence::Due due{};
+  const auto set = [&due](SplashType type, bool value) { due.at(static_cast<int>(type)) = value; };
+  set(SplashType::FiveInRow, std::ranges::count(gameResult.Wins, kReels, &WinItem::Matches) > 0);
+  set(SplashType::Line, gameResult.SpinWin > kLeastWin);
+  set(SplashType::FreeSpin, gameResult.NewFreeSpinCount >= 1);
+  set(SplashType::FreeSpinEnd, gameResult.SeriesFinished());
+  splashes_.Begin(due);
   InResult = true;
 }
 
 void SlotGame::StepSplashes() {
-  if (SplashActive == SplashType::Max) {
+  const SplashType next = splashes_.Step(/*anyShown=*/!SplashShowCallback.Empty());
+  if (next == SplashType::Max) {
     InResult = false;
     SplashEndCallback.Raise();
     lineDisplay.MatchLineHide();
-  } else if (!SplashDue(SplashActive) || SplashShowCallback.Empty()) {
-    SplashActive = After(SplashActive);
-  } else {
-    InSplashShow = true;
-    if (SplashActive != SplashType::Line) SplashShowCallback.Raise(static_cast<int>(SplashActive));
+  } else if (next != SplashType::None && next != SplashType::Line) {
+    SplashShowCallback.Raise(static_cast<int>(next));
   }
-}
-
-void SlotGame::EndSplash(SplashType type) {
-  if (!InSplashShow || SplashActive != type) return;
-  SplashActive = After(type);
-  InSplashShow = false;
 }
 
 void SlotGame::Simulation() {

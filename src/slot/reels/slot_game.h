@@ -7,15 +7,13 @@
 #include "slot/reels/deck_draw.h"
 #include "slot/reels/line_display.h"
 #include "slot/reels/pay_rules.h"
+#include "slot/reels/splash_sequence.h"
 
 namespace QX {
 
 class UISGReel;
 
 enum class SlotReturnCode { Success, InSpin, NoGold };
-
-// What follows a spin, in this order. The engine shows Line itself and never raises BigWin.
-enum class SplashType { None = -1, FiveInRow, BigWin, Line, FreeSpin, FreeSpinEnd, Max };
 
 using IntEvent = Event<int>;
 
@@ -71,8 +69,8 @@ class SlotGame : public Component {
   // Does nothing unless the reels turn.
   void StopReelsFastFunc();
   // Lets the splashes go on. Does nothing unless that one is being shown, so it is safe when late.
-  void EndSplash(SplashType type);
-  SplashType ShownSplash() const { return InSplashShow ? SplashActive : SplashType::None; }
+  void EndSplash(SplashType type) { splashes_.End(type); }
+  SplashType ShownSplash() const { return splashes_.Shown(); }
 
   // Both wrap around.
   void LineSet(int count);
@@ -113,15 +111,12 @@ class SlotGame : public Component {
   void EndSpin();
   void CheckWin();
   void StepSplashes();
-  bool& SplashDue(SplashType type) { return SplashCount.at(static_cast<std::size_t>(type)); }
 
   std::optional<DeckDraw> draw_;
   PayRules rules_;
   float SpinAge = 0;
   int ActiveReel = kUndrawn;  // the reel being stopped
-  std::array<bool, static_cast<std::size_t>(SplashType::Max)> SplashCount{};
-  SplashType SplashActive = SplashType::None;
-  bool InSplashShow = false;
+  SplashSequence splashes_;
 };
 
 }  // namespace QX
