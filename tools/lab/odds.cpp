@@ -1,5 +1,7 @@
 #include "lab/odds.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 #include <ostream>
 

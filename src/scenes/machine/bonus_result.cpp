@@ -12,7 +12,6 @@ namespace {
 
 using QX::MachineBonus;
 using QX::machine_bonus::kCells;
-namespace cell = QX::bonus_cell;
 
 constexpr int kGoldChips = 3, kGreenChips = 6;  // cells 1 to 3 and 4 to 6; the rest are normal
 
