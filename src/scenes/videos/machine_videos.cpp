@@ -43,17 +43,19 @@ Ref<Object> AddResultVideo(const MachineScene& scene, const ui::DialogParts& win
   ui::Label(column, "+", {{-104, kOfferY}, {60, 0}, ui::Gold(52), Align::Right});
   result->PassingDOubledValueTxt =
       ui::Label(column, "", {{70, kOfferY}, {300, 0}, ui::Gold(52), Align::Left});
-  WatchButton(column, {0, kButtonY}, {400, 140}, "WATCH")
-      ->OnPress(OPERATION(offer, WatchRewardAdFunc));
+  const Ref<Button> watch = WatchButton(column, {0, kButtonY}, {400, 140}, "WATCH");
+  watch->OnPress(OPERATION(offer, WatchRewardAdFunc));
   AddWaitAndNotice(offer, window.root);
 
   // Without a result to double the window has only its collect button, in the middle.
   const Ref<Object> buttons = ui::Group(window.body, "Buttons");
   const Ref<Text> paid =
       ui::Label(buttons, "Already in your balance", {{0, kOfferY}, {380, 0}, ui::Caption(30)});
-  ui::EachFrame(buttons, [offer, column, paid, collect] {
+  // Laid out while the window counts, so the buttons appear where they belong, and together.
+  ui::EachFrame(window.root, [offer, column, watch, buttons, paid, collect] {
     const bool doubles = offer->CanDouble();
     column->SetShown(doubles);
+    watch->object().SetShown(buttons->shown());
     const float x = doubles ? -kColumn : 0;
     collect->object().position.x = x;
     paid->object().position.x = x;
