@@ -51,13 +51,6 @@ void SceneService::LoadAdditive(const std::string& scene) {
   additions_.push_back(scene);
 }
 
-void SceneService::Unload(const std::string& scene) {
-  std::erase(additions_, scene);
-  for (const Ref<Object>& root : SceneRoots()) {
-    if (root->name == scene) root->Destroy();
-  }
-}
-
 bool SceneService::IsLoaded(std::string_view scene) const {
   return std::ranges::find(additions_, scene) != additions_.end() ||
          std::ranges::any_of(SceneRoots(), [&](const auto& root) { return root->name == scene; });

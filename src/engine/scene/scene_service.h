@@ -41,9 +41,8 @@ class SceneService {
   // These three throw when there is no such scene. A later load replaces one still under way.
   void Load(const std::string& scene);
   std::shared_ptr<SceneLoad> LoadAsync(const std::string& scene);
-  // Lays a scene over the present one; it ends with that one, or by Unload.
+  // Lays a scene over the present one; it ends with that one.
   void LoadAdditive(const std::string& scene);
-  void Unload(const std::string& scene);
   // Also true from the moment an additive load was asked for.
   bool IsLoaded(std::string_view scene) const;
   // Every object of every scene, the kept ones included.
