@@ -94,6 +94,32 @@ TEST_F(MachineTest, QuittingInTheMiddleOfTheCountLeavesTheTrueBalance) {
   EXPECT_EQ(store.Get(keys::kMainBalance), coins);
 }
 
+TEST_F(MachineTest, TheFirstMachineCountsItsTopUpInAsAGiftAndLaterVisitsOpenOnTheBalance) {
+  store.Set(keys::kDbStarter, 0.0);
+  store.Set(keys::kCoins, 1'000.0);
+  store.Set(keys::kGrabCoinsGate, 1);
+  scenes::AddMachines(catalog);
+  Launch(catalog.builders.at("7"));
+  Wait(0.3);
+  hud = game->scenes().Find<GateAdGame>();
+  const auto gift = [&] { return game->scenes().FindByName("FirstMachineGift"); };
+  ASSERT_TRUE(gift());
+  EXPECT_EQ(gift()->Child("Amount/Text")->Get<Text>()->text(), "+19,999,000");
+  EXPECT_EQ(store.Get(keys::kCoins), QXSetting::kFirstRunGold);
+  EXPECT_LT(ParseNumber(hud->TotalWinBalance->text()).value_or(QXSetting::kFirstRunGold),
+            QXSetting::kFirstRunGold)
+      << "the top-up is there before the player has seen it arrive";
+  Wait(5);
+  EXPECT_FALSE(gift());
+  ExpectBalance(QXSetting::kFirstRunGold);
+
+  game->scenes().Load("7");
+  Frames(3);
+  hud = game->scenes().Find<GateAdGame>();
+  EXPECT_FALSE(gift());
+  ExpectBalance(QXSetting::kFirstRunGold);
+}
+
 TEST_F(MachineTest, FreeSpinsPlayThemselvesOnTheLastCoinsAndEachWinCountsOnce) {
   Enter(kBet);
   scene->record.bonusRewardCount = 2;

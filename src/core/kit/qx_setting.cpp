@@ -3,6 +3,7 @@
 #include "core/balance.h"
 #include "core/keys.h"
 #include "core/ledger.h"
+#include "core/number_text.h"
 #include "engine/game.h"
 
 namespace QX {
@@ -12,9 +13,20 @@ QXSetting::Values& QXSetting::Of(Game& game) { return game.Shared<Values>(); }
 void QXSetting::OnWake() {
   game().Instance<QXSetting>() = this;
   QXNumber& gold = Of(game()).Gold;
-  gold = QXNumber{IncType::VALUE, "n0", 0, kMostGold, kFirstRunGold};
+  const double brought = balance::Stored(game());
+  gold = QXNumber{IncType::VALUE, "n0", 0, kMostGold, brought};
+  const bool firstRun = !store().Has(keys::kMusicVolume);
   Load(game());
-  gold.End();  // a scene opens on the true balance, not on a count from the first-run one
+  // A scene opens on the true balance; only the first run's top-up is counted up before the
+  // player's eyes, as the gift it is.
+  topUp_ = firstRun ? balance::Stored(game()) - brought : 0;
+  if (topUp_ <= 0) gold.End();
+}
+
+void QXSetting::OnStart() {
+  if (topUp_ <= 0) return;
+  SetText(firstRunGiftText, "+" + AmountText(topUp_));
+  Show(firstRunGift);
 }
 
 void QXSetting::Load(Game& game) {

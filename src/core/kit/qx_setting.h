@@ -23,6 +23,11 @@ class QXSetting : public Component {
   };
   static Values& Of(Game& game);
 
+  // Shown as the scene starts when the kit's first run has topped the balance up, while the shown
+  // balance counts up from what the player brought; the text gets the top-up as "+1,000".
+  Ref<Object> firstRunGift;
+  Ref<Text> firstRunGiftText;
+
   static void Load(Game& game);
   // Stores the settings, and takes up whatever was paid into "Coins" elsewhere.
   static void Save(Game& game) { Book(game, 0); }
@@ -32,8 +37,12 @@ class QXSetting : public Component {
 
  protected:
   void OnWake() override;
+  void OnStart() override;
   void OnFrame() override { Of(game()).Gold.Update(frameTime()); }
   void OnDestroy() override { Save(game()); }
+
+ private:
+  double topUp_ = 0;  // what this scene's first run added to the balance
 };
 
 }  // namespace QX
