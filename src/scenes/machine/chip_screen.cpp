@@ -101,11 +101,11 @@ void AddCounters(const MachineScene& scene, QX::CleoGame& cleo) {
   cleo.BonusTextSet[QX::chip_text::kTotal] =
       ui::Label(frames[kBonusFrames + 3], "0", {{0, -14}, {520, 0}, ui::Gold(62)});
 
-  frames[kBonusFrames + 5] =
-      ui::Plate(layer, "Title", {place::kLogo, {820, 200}, ui::kPanel, 50, 6, true});
+  frames[kBonusFrames + 5] = ui::Plate(
+      layer, "Title", {place::kLogo, {place::kBetweenSideButtons, 200}, ui::kPanel, 50, 6, true});
   cleo.BonusTextSet[QX::chip_text::kTitle] =
-      ui::Label(frames[kBonusFrames + 5], "", {.box = {760, 170}, .style = ui::Title(64)});
-  ui::Sparkles(frames[kBonusFrames + 5], {0, 0}, {800, 180}, 3);
+      ui::Label(frames[kBonusFrames + 5], "", {.box = {700, 170}, .style = ui::Title(64)});
+  ui::Sparkles(frames[kBonusFrames + 5], {0, 0}, {720, 180}, 3);
 
   // The deck waits under a veil that takes every touch.
   const Ref<Object> veil = cleo.ButtonCOverCaseClassy =

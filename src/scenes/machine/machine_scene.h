@@ -24,6 +24,8 @@ inline constexpr Vec2 kSpin{346, -778};
 // Six small buttons beside the logo, each kept for its feature.
 inline constexpr Vec2 kRewards{-462, 732}, kWheel{-462, 596}, kVideo{-462, 460};
 inline constexpr Vec2 kTournament{462, 732}, kVip{462, 596}, kSpare{462, 460};
+// As wide as a plate over the logo may be and leave those buttons and their labels clear.
+inline constexpr float kBetweenSideButtons = 760;
 }  // namespace place
 
 // A machine scene while it is being built: what its pieces share.

@@ -17,8 +17,7 @@ using QX::SlowLoder;
 constexpr Color kVelvet = Rgb(0x4a1486);
 constexpr Color kPink = Rgb(0xff7ae8);
 constexpr Vec2 kBoard{0, 440};
-// The board stands between the two columns of side buttons, whose labels reach 394 from the middle.
-constexpr Vec2 kBoardSize{760, 330};
+constexpr Vec2 kBoardSize{place::kBetweenSideButtons, 330};
 constexpr float kPickSize = 160, kPickGap = 172;
 
 // Keeps the board's two counts up to date: spins to play and coins won.
