@@ -21,7 +21,6 @@ struct Input {
   bool pointerHeld = false;
   bool pointerWentDown = false;
   bool pointerWentUp = false;
-  bool pointerTaken = false;  // a control, cover or pop-up took the latest touch
-  bool backPressed = false;   // and no pop-up used it
-  Ref<Object> selected;       // the control touched last
+  bool backPressed = false;  // and no pop-up used it
+  Ref<Object> selected;      // the control touched last
 };

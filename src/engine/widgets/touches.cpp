@@ -64,7 +64,6 @@ void Touches::Down(Vec2 point) {
   const Ref<Control> control = game_.stage().ControlAt(point);
   input_.pointer = landedAt_ = point;
   input_.pointerHeld = input_.pointerWentDown = true;
-  input_.pointerTaken = control || game_.stage().TopPopup();
   input_.selected = control && control->interactable ? control : nullptr;
   scroller_ = ScrollerAround(control);
   if (input_.selected) Grab(control, point);
