@@ -160,15 +160,9 @@ StepSequence InterstitialAdScene::ReloadLater() {
   ReloadAds();
 }
 
-// A status line that said "not loaded" after the ad had shown would tell the player the opposite
-// of what happened, so both delayed shows write it only when no ad has shown. Both wait until
-// nothing is under way (a spin, a count, a video the player chose and is waiting for).
 StepSequence InterstitialAdScene::ShowLater() {
   co_await Seconds{kLoadWait};
-  co_await Until{[this] { return !game().FindBusy(); }};  // never cutting into what runs
-  const bool shown = IsLoaded();
-  GameOver();
-  if (!shown) SetText(statusLabel, kNotLoadedText);
+  co_await ShowWhenQuiet();
 }
 
 // Every 8 s until an ad has shown.
@@ -176,7 +170,14 @@ StepSequence InterstitialAdScene::ShowInterstitialTwoLate() {
   ReloadAds();
   co_await Seconds{kLoadWait};
   co_await Seconds{kLoadWait};
-  co_await Until{[this] { return !game().FindBusy(); }};  // never cutting into what runs
+  co_await ShowWhenQuiet();
+}
+
+// Waits until nothing is under way (a spin, a count, a video the player chose and is waiting
+// for), never cutting into what runs. A status line that said "not loaded" after the ad had shown
+// would tell the player the opposite of what happened, so it is written only when none has shown.
+StepSequence InterstitialAdScene::ShowWhenQuiet() {
+  co_await Until{[this] { return !game().FindBusy(); }};
   const bool shown = IsLoaded();
   GameOver();
   if (!shown) SetText(statusLabel, kNotLoadedText);

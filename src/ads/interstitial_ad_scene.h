@@ -67,6 +67,7 @@ class InterstitialAdScene : public InterstitialHolder {
   StepSequence ReloadLater();
   StepSequence ShowLater();
   StepSequence ShowInterstitialTwoLate();
+  StepSequence ShowWhenQuiet();
 };
 
 }  // namespace QX
