@@ -102,6 +102,7 @@ TEST_F(MachineTest, TheFirstMachineCountsItsTopUpInAsAGiftAndLaterVisitsOpenOnTh
   Launch(catalog.builders.at("7"));
   Wait(0.3);
   hud = game->scenes().Find<GateAdGame>();
+  slot = game->Instance<SceneSlotGame>()->Slot;
   const auto gift = [&] { return game->scenes().FindByName("FirstMachineGift"); };
   ASSERT_TRUE(gift());
   EXPECT_EQ(gift()->Child("Amount/Text")->Get<Text>()->text(), "+19,999,000");
@@ -109,15 +110,18 @@ TEST_F(MachineTest, TheFirstMachineCountsItsTopUpInAsAGiftAndLaterVisitsOpenOnTh
   EXPECT_LT(ParseNumber(hud->TotalWinBalance->text()).value_or(QXSetting::kFirstRunGold),
             QXSetting::kFirstRunGold)
       << "the top-up is there before the player has seen it arrive";
-  Wait(5);
-  EXPECT_FALSE(gift());
-  ExpectBalance(QXSetting::kFirstRunGold);
+  PressSpin();
+  Frames(2);
+  EXPECT_FALSE(gift()) << "it stays over the reels as they turn";
+  AwaitRest();
+  const double coins = store.Get(keys::kCoins);
+  ExpectBalance(coins);
 
   game->scenes().Load("7");
   Frames(3);
   hud = game->scenes().Find<GateAdGame>();
   EXPECT_FALSE(gift());
-  ExpectBalance(QXSetting::kFirstRunGold);
+  ExpectBalance(coins);
 }
 
 TEST_F(MachineTest, FreeSpinsPlayThemselvesOnTheLastCoinsAndEachWinCountsOnce) {

@@ -30,6 +30,7 @@ constexpr std::array kPieces{
     AddLevelBar,
     AddBonusGames,
     AddCelebration,
+    AddFirstRunGift,
     AddMachineBonus,
     AddLowBalancePanel,
     AddRewards,

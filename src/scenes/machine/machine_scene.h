@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kit/qx_setting.h"
 #include "core/player/user_data.h"
 #include "engine/scene/scene_service.h"
 #include "scenes/dialogs/dialogs.h"
@@ -60,6 +61,7 @@ struct MachineScene {
 
   MachineFile machine;
   Layers layers;
+  Ref<QX::QXSetting> settings;  // the kit's, with its balance number
   Ref<QX::SlotGame> slot;
   Ref<QX::SceneSlotGame> controller;
   Ref<GateAdGame> bridge;

@@ -19,6 +19,7 @@ void AddTopBar(MachineScene& scene);
 void AddLevelBar(MachineScene& scene);
 void AddBonusGames(MachineScene& scene);
 void AddCelebration(MachineScene& scene);
+void AddFirstRunGift(MachineScene& scene);
 void AddLowBalancePanel(MachineScene& scene);
 void AddRewards(MachineScene& scene);
 void AddPrizeWheel(MachineScene& scene);

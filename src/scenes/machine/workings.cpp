@@ -51,21 +51,6 @@ void AddSignals(MachineScene& scene) {
   controller.WildbonusIcoSet[QX::bonus_icon::kRunOver] = ui::Signal(logic, "RunOver");
 }
 
-// The first machine's top-up, announced over the reels while the balance counts up to it.
-void AddFirstRunGift(const MachineScene& scene, QX::QXSetting& setting) {
-  constexpr float kSeconds = 3.5f;
-  const Vec2 at = ReelWindow::kCentre + Vec2{0, 230};  // clear of the time bonus's first tip
-  const Ref<Object> gift = setting.firstRunGift =
-      ui::HiddenGroup(scene.layers.celebration, "FirstMachineGift", at);
-  AnimateOnce(gift, kSeconds,
-              motion::PopIn() + motion::After(kSeconds - 0.4f, motion::PopOut(0.4f)));
-  ui::Rays(gift, {{0, -20}, 700});
-  ui::Ribbon(gift, "WELCOME GIFT", {0, 40}, 620, ui::kGreen);
-  const Ref<Object> well = ui::Plate(gift, "Amount", {{0, -70}, {620, 120}, ui::kWell, 56, 8});
-  setting.firstRunGiftText = ui::Label(well, "", {{0, 6}, {560, 0}, ui::Gold(84)});
-  Show(ui::FlyingCoins(gift, "Coins", {0, 110}, ui::kBalanceCoin - at));
-}
-
 // The controller writes these, and the bridge passes them on to the HUD.
 void AddKitLabels(MachineScene& scene) {
   QX::SceneSlotGame& controller = *scene.controller;
@@ -80,7 +65,7 @@ void AddKitLabels(MachineScene& scene) {
 }  // namespace
 
 void AddKitServices(MachineScene& scene) {
-  AddFirstRunGift(scene, *scene.Add<QX::QXSetting>("Setting"));
+  scene.settings = scene.Add<QX::QXSetting>("Setting");
   const auto music = scene.Add<Soundtrack>("Music");
   scene.soundtrack = music;
   music->clip = scene.machine.theme.music;
