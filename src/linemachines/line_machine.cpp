@@ -101,7 +101,6 @@ void LineMachine::StepLines(int by) {
   lineCount = lines::Wrap(lineCount + by, 1, static_cast<int>(linesInfo.lineInfo.size()));
   RefreshDisplays();
   ShowActiveLines();
-  OnLinesChanged();
 }
 
 void LineMachine::StepBet(int by) {

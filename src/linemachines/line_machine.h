@@ -69,7 +69,6 @@ class LineMachine : public Component {
   virtual bool RefusesControls() const = 0;
   // A click that the machine takes before its buttons; true when taken.
   virtual bool TakeClick(Vec2 /*point*/) { return false; }
-  virtual void OnLinesChanged() {}
   // The pay table has been shown or closed.
   virtual void OnPayTable(bool /*shown*/) {}
   // The coin shower has just come on or gone off with the count-up of a win.
