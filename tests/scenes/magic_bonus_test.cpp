@@ -48,7 +48,7 @@ TEST_F(MagicTest, TenBonusSpinsFromTheThirdIconAndTheEleventhPressPaysTheTotal) 
   Enter();
   EXPECT_EQ(store.Get(keys::kMagicBonusGameOn), 0);
   StartBonus();
-  EXPECT_EQ(magic->bonus.TriggerID, 2);
+  EXPECT_EQ(magic->bonus.trigger.TriggerID, 2);
   Press({kLight, k8000, k100, k500, k1000}, 13);  // lights the third icon and is bonus spin 1
   EXPECT_EQ(store.Get(keys::kMagicBonusGameOn), 1);
   EXPECT_FLOAT_EQ(magic->bonus.ProgressDownCount, 0.9f);
@@ -67,7 +67,7 @@ TEST_F(MagicTest, TenBonusSpinsFromTheThirdIconAndTheEleventhPressPaysTheTotal) 
   magic->ResultPageCLosePublicFunc();
   EXPECT_FALSE(magic->Busy());
   EXPECT_EQ(game->Shared<Ledger>().finished(Played::Magic), 1);
-  EXPECT_EQ(magic->bonus.TriggerID, 0);
+  EXPECT_EQ(magic->bonus.trigger.TriggerID, 0);
 }
 
 TEST_F(MagicTest, AQuickPressLosesNothingAndAJackpotPaysOnceAndAloneInItsSpin) {
@@ -93,7 +93,7 @@ TEST_F(MagicTest, ABonusOfAnotherKindDrawsNothing) {
   store.Set(keys::kBonusGameNowLive, 0);
   store.Set(keys::kCleoBonusGameON, 1);
   Press({kLight}, 0.1);
-  EXPECT_EQ(magic->bonus.TriggerID, 1);
+  EXPECT_EQ(magic->bonus.trigger.TriggerID, 1);
   EXPECT_FALSE(magic->bonus.live());
 }
 

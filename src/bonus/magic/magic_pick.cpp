@@ -22,12 +22,12 @@ void Play(Game& game, Clip clip) { QXAudioManager::SoundPlay(game, clip); }
 
 }  // namespace
 
-MagicPick::MagicPick(SlowLoder& owner) : Feature(owner), magic(owner) {}
+MagicPick::MagicPick(SlowLoder& owner) : Feature(owner), trigger(owner), magic(owner) {}
 
 void MagicPick::Start() {
   GrandWinPass = MajorWinPass = MinorWinPass = 0;
   TotalMoneyPrizeWon = 0;
-  for (int icon = 0; icon < kIcons; ++icon) magic.SetIcon(icon, false);
+  trigger.GreyIcons();
   store().Set(keys::kGrandWInP, GrandWInP);
   store().Set(keys::kMajorWinP, MajorWinP);
   store().Set(keys::kMinorWinP, MinorWinP);
@@ -40,7 +40,7 @@ void MagicPick::MagicBonusTriggerFunc() {
   if (MainBonusIsOn == 1 || CleoBonusGameON == 1 || magic.LockOldBonusGM != 1) return;
   Settle();
   ResetBonusSpin();
-  if (!MagicBonusLive) DrawTrigger();
+  if (!MagicBonusLive && trigger.Draw()) StartBonus();
   if (ProgressDownCount <= 0 && MagicBonusLive) return EndBonus();
   if (!MagicBonusLive) return;
   const auto& assets = magic.MagicBonusGameAssets;
@@ -65,22 +65,7 @@ void MagicPick::ResetBonusSpin() {
   MinorSoundGate = MajorSoundGate = GrandSoundGate = true;
 }
 
-void MagicPick::DrawTrigger() {
-  TriggerLockId = random().Between(0, kTriggerChances - 1);
-  OPenGate = true;
-  Hide(magic.MagicBonusGameAssets[kTriggerFlash]);
-  if (TriggerLockId != 1) return;
-  ++TriggerID;
-  Show(magic.MagicBonusGameAssets[kTriggerFlash]);
-  LightIcon(TriggerID);
-}
-
-void MagicPick::LightIcon(int icon) {
-  if (!OPenGate) return;
-  OPenGate = false;
-  magic.SetIcon(icon - 1, true);
-  Replay(magic.MagicBonusGameAssets[kTriggerIcons + icon - 1]);
-  if (icon < kIcons) return Play(game(), Clip::BonusTrigger);
+void MagicPick::StartBonus() {
   Play(game(), Clip::Chime);
   Play(game(), Clip::Fanfare);
   Show(magic.MagicBonusGameAssets[kCountGlow], magic.MagicBonusGameAssets[kOverlay]);
@@ -92,10 +77,7 @@ void MagicPick::LightIcon(int icon) {
 StepSequence MagicPick::MagicBonusStartingFUnc() {
   MagicBonusLive = true;
   co_await Seconds{3};
-  for (int icon = 0; icon < kIcons; ++icon) {
-    magic.SetIcon(icon, false);
-    Hide(magic.MagicBonusGameAssets[kTriggerIcons + icon]);
-  }
+  trigger.PutAway();
   Show(magic.MagicBonusGameAssets[kProgressBar]);
 }
 
@@ -230,12 +212,8 @@ void MagicPick::EndBonus() {
   const auto& assets = magic.MagicBonusGameAssets;
   Hide(assets[kProgressBar], assets[kPickFrame],
        std::span{assets}.subspan(kPickMarkers, kPicksPerSpin));
-  for (int icon = 0; icon < kIcons; ++icon) {
-    magic.SetIcon(icon, false);
-    Show(assets[kTriggerIcons + icon]);
-  }
+  trigger.Rearm();
   MagicBonusLive = false;
-  TriggerID = 0;
   ProgressDownCount = 1;
   store().Set(keys::kMagicBonusGameOn, 0);
   const double total = TotalMoneyPrizeWon + GrandWinPass + MajorWinPass + MinorWinPass;

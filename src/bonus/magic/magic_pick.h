@@ -3,6 +3,7 @@
 #include <array>
 
 #include "bonus/magic/magic_tables.h"
+#include "bonus/magic/magic_trigger.h"
 #include "engine/scene/behaviour.h"
 
 namespace QX {
@@ -27,9 +28,7 @@ class MagicPick : public Feature {
   bool live() const { return MagicBonusLive; }
   bool Busy() const;
 
-  int TriggerLockId = 0;        // the last trigger draw, 0 to 13
-  bool OPenGate = false;        // an icon may light
-  int TriggerID = 0;            // icons lit so far
+  MagicTrigger trigger;
   float ProgressDownCount = 1;  // the bar: a tenth goes with each bonus spin
   bool MagicBonusLive = false;
   int WinIDPP = 20;  // the pick being shown
@@ -44,8 +43,8 @@ class MagicPick : public Feature {
 
  private:
   void ResetBonusSpin();
-  void DrawTrigger();
-  void LightIcon(int icon);
+  // The press that lit the last icon starts it.
+  void StartBonus();
   StepSequence MagicBonusStartingFUnc();
   StepSequence BonusIconPopUpAndActions();
   void DrawPick();

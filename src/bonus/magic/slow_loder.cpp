@@ -11,11 +11,4 @@ void SlowLoder::OnStart() {
   bonus.Start();
 }
 
-void SlowLoder::SetIcon(int icon, bool lit) {
-  const Ref<Object>& slot = MagicBonusGameAssets[magic_asset::kTriggerIcons + icon];
-  if (const Ref<Image> image = slot ? slot->Get<Image>() : Ref<Image>{}) {
-    image->SetSprite(lit ? "bonus/magic/TiggerIco" : "bonus/magic/TriggerIcoGray");
-  }
-}
-
 }  // namespace QX

@@ -73,9 +73,6 @@ class SlowLoder : public Component {
   void CLoseGrabCOinsPanel() { addons.CLoseGrabCOinsPanel(); }
   void VipClassPanelOpenFAKE() { addons.VipClassPanelOpenFAKE(); }
 
-  // Gives trigger icon 0 to 2 the lit or the grey picture.
-  void SetIcon(int icon, bool lit);
-
   bool Busy() const override { return bonus.Busy(); }
 
  protected:
