@@ -126,4 +126,21 @@ void AddRewards(MachineScene& scene) {
   bridge->RewardsPanel = RewardsPanel(scene);
 }
 
+// The first machine's top-up, announced over the reels while the balance counts up to it, until
+// the first spin.
+void AddFirstRunGift(MachineScene& scene) {
+  constexpr float kSeconds = 3.5f;
+  const Vec2 at = ReelWindow::kCentre + Vec2{0, 230};  // clear of the time bonus's first tip
+  const Ref<Object> gift = scene.settings->firstRunGift =
+      ui::HiddenGroup(scene.layers.celebration, "FirstMachineGift", at);
+  AnimateOnce(gift, kSeconds,
+              motion::PopIn() + motion::After(kSeconds - 0.4f, motion::PopOut(0.4f)));
+  scene.controller->spinAccepted.Add(Hiding(gift));
+  ui::Rays(gift, {{0, -20}, 700});
+  ui::Ribbon(gift, "WELCOME GIFT", {0, 40}, 620, ui::kGreen);
+  const Ref<Object> well = ui::Plate(gift, "Amount", {{0, -70}, {620, 120}, ui::kWell, 56, 8});
+  scene.settings->firstRunGiftText = ui::Label(well, "", {{0, 6}, {560, 0}, ui::Gold(84)});
+  Show(ui::FlyingCoins(gift, "Coins", {0, 110}, ui::kBalanceCoin - at));
+}
+
 }  // namespace scenes
