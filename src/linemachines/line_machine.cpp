@@ -11,8 +11,6 @@ namespace {
 using Function = ButtonInfo::FunctionType;
 
 constexpr float kRayLength = 100;
-constexpr float kFirstFreeSpinPause = 2, kFreeSpinPause = 3;
-constexpr std::size_t kFreeSpinsSound = 2;
 
 }  // namespace
 
@@ -41,18 +39,12 @@ void LineMachine::OnFrame() {
   WinEffects();
 }
 
-void LineMachine::SpinEnded() {
-  if (!freeSeries_ || scattersLeft > 0) return;
-  freeSeries_ = false;
-  game().Shared<Ledger>().Finished(Played::LineFreeSpins);
-}
-
 double LineMachine::BetPerLine() const {
   if (betAmounts.empty()) return 0;
   return betAmounts[std::clamp<std::size_t>(currentBet, 0, betAmounts.size() - 1)];
 }
 
-bool LineMachine::Busy() const { return SpinRuns() || scattersLeft > 0; }
+bool LineMachine::Busy() const { return SpinRuns() || freeSpins.scattersLeft > 0; }
 
 void LineMachine::HandleInput() {
   if (input().pointerWentDown) Click(input().pointer);
@@ -70,7 +62,7 @@ void LineMachine::Click(Vec2 point) {
 void LineMachine::Press(Function function) {
   switch (function) {
     case Function::Spin:
-      if (scattersLeft == 0) Spin(static_cast<float>(TotalBet()));
+      if (freeSpins.scattersLeft == 0) Spin(static_cast<float>(TotalBet()));
       return;
     case Function::DecreaseLines:
       return DecreaseLines();
@@ -184,27 +176,4 @@ void LineMachine::PlaySound(std::size_t entry) const {
   if (entry >= audioInfo.size()) return;
   const std::string& clip = audioInfo[entry].audioClip;
   if (!clip.empty() && platform().audio.HasClip(clip)) QX::QXAudioManager::SoundPlay(game(), clip);
-}
-
-void LineMachine::AwardFreeSpins(bool announce) {
-  if (tempScatter < 1) return;
-  scattersLeft += std::exchange(tempScatter, 0);
-  scatterTimer = kFirstFreeSpinPause;
-  if (announce) PlaySound(kFreeSpinsSound);
-}
-
-void LineMachine::EngageScatters() {
-  SetText(scatterCountObject, std::to_string(scattersLeft));
-  if (!IsShown(scatterObject)) return Show(scatterObject);
-  if (SpinRuns()) {
-    scatterTimer = kFreeSpinPause;
-    return;
-  }
-  scatterTimer -= frameTime();
-  if (scatterTimer >= 0) return;
-  Spin(0);
-  if (!SpinRuns()) return;  // a free spin is used up only once it has started
-  scatterTimer = kFreeSpinPause;
-  freeSeries_ = true;
-  if (--scattersLeft == 0) Hide(scatterObject);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/immediate.h"
+#include "linemachines/line_free_spins.h"
 #include "linemachines/line_rules.h"
 
 // What the two line machines share: bet and lines, the sprite buttons that a ray from the camera
@@ -21,8 +22,6 @@ class LineMachine : public Component {
   Ref<Camera> camera;
   Ref<Object> coinShower;
   Ref<Object> Paytablepack, NotEnoughCoinsPanelSet;
-  Ref<Object> scatterObject;  // the free-spin sign
-  Ref<Text> scatterCountObject;
   // The tournament's gates, shown at every spin start, and the win as a plain whole number.
   Ref<Object> MainGateForLiveUpdate, GateUpdateScoreLive;
   Ref<Text> WinAmountfromMain;
@@ -36,9 +35,7 @@ class LineMachine : public Component {
   double totalPayout = 0;  // won in the current spin
   Ref<UserData> userData;
   lines::Faces faceIcons{};
-  int tempScatter = 0;   // free spins won by the last evaluation
-  int scattersLeft = 0;  // free spins pending
-  float scatterTimer = 0;
+  LineFreeSpins freeSpins{*this};
   float effectsTimer = 0;
   bool displayWinningEffects = false;
 
@@ -97,16 +94,12 @@ class LineMachine : public Component {
   virtual std::span<ReelInfo> Reels() = 0;
   void DarkenButtons(bool dark);
   void PlaySound(std::size_t entry) const;
-  // Free spins: the sign, the count, and a spin once the pause is over.
-  void EngageScatters();
-  // Adds those that the last evaluation won; `announce` plays their sound.
-  void AwardFreeSpins(bool announce);
-  // Once a spin has paid and awarded all it won: ends a series of free spins that has run out.
-  void SpinEnded();
   virtual bool SpinRuns() const = 0;
   int BetSpeed() const { return std::max(currentBet, 1); }
 
  private:
+  friend class LineFreeSpins;
+
   void FindPlayer();
   void HandleInput();
   void Click(Vec2 point);
@@ -115,7 +108,6 @@ class LineMachine : public Component {
   void StepLines(int by);
   void StepBet(int by);
   void WinEffects();
-  bool freeSeries_ = false;  // free spins have been played since the last award ended
 };
 
 // The number box of each line, drawn every frame.

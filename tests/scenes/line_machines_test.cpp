@@ -123,7 +123,7 @@ TEST(CascadeTest, ScattersOfACascadeAreAwardedOnceWithThoseTheRefillBrings) {
     }
     EXPECT_EQ(machine->refills, 1);
     EXPECT_EQ(machine->totalPayout, 0) << "the second look found no win";
-    EXPECT_EQ(machine->scattersLeft, c.freeSpins);
+    EXPECT_EQ(machine->freeSpins.scattersLeft, c.freeSpins);
   }
 }
 
@@ -146,11 +146,11 @@ TEST(ReelLineTest, FreeSpinsNeedNoCoinsAndEachIsUsedOnceItStarts) {
   world.Write(keys::kCoins, 0.0);
   world.Step();
   const int spins = world.account().spins();
-  machine->scattersLeft = 2;
-  machine->scatterTimer = 2;
+  machine->freeSpins.scattersLeft = 2;
+  machine->freeSpins.scatterTimer = 2;
   for (double seconds = 0; machine->Busy() && seconds < 60; seconds += World::kFrame) world.Step();
   EXPECT_FALSE(machine->Busy());
-  EXPECT_EQ(world.account().spins() - spins, 2 + machine->scattersLeft);
+  EXPECT_EQ(world.account().spins() - spins, 2 + machine->freeSpins.scattersLeft);
   EXPECT_GE(world.store().Get(keys::kCoins), 0);
   EXPECT_EQ(world.account().finished(Played::LineFreeSpins), 1);
 }

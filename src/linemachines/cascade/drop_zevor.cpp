@@ -29,7 +29,7 @@ void DropZevor::OnWake() {
     for (SlotInfo& slot : column.slotOrder) slot.ID = lines::DrawSymbol(iconInfo, random().Value());
   }
   PlaySound(kDoorSound);
-  Hide(scatterObject, coinShower);
+  Hide(freeSpins.scatterObject, coinShower);
   Run(GenerateNewColumns());
   GenerateLineInfo(elbowPositions);
   ReadFaces();
@@ -38,7 +38,7 @@ void DropZevor::OnWake() {
 
 void DropZevor::OnFrame() {
   LineMachine::OnFrame();
-  if (scattersLeft > 0) EngageScatters();
+  if (freeSpins.scattersLeft > 0) freeSpins.Engage();
   AnimateIcons();
   if (spinning) WatchSymbols();
 }
@@ -53,8 +53,8 @@ void DropZevor::ReadFaces() {
 
 // Scatters stay through a cascade, so the most that a spin's evaluations have seen is its award.
 void DropZevor::EvaluateCascade() {
-  tempScatter =
-      std::max(tempScatter, lines::FreeSpinsFor(Evaluate(lines::WildRule::PassOverBonus)));
+  freeSpins.tempScatter = std::max(freeSpins.tempScatter,
+                                   lines::FreeSpinsFor(Evaluate(lines::WildRule::PassOverBonus)));
 }
 
 void DropZevor::Spin(float Deduction) {
@@ -74,7 +74,7 @@ void DropZevor::HoldSymbols(bool held) {
 StepSequence DropZevor::SpinSequence(float deduction) {
   PlaySound(kSpinSound);
   totalPayout = 0;
-  tempScatter = 0;
+  freeSpins.tempScatter = 0;
   refills = 0;
   SetText(WinAmountfromMain, "");
   SetWinEffects(false);
@@ -172,9 +172,9 @@ void DropZevor::MaxBet() {
 }
 
 void DropZevor::EndSpin() {
-  AwardFreeSpins(/*announce=*/true);
-  if (scattersLeft == 0) DarkenButtons(false);
+  freeSpins.Award(/*announce=*/true);
+  if (freeSpins.scattersLeft == 0) DarkenButtons(false);
   dropping = false;
-  SpinEnded();
+  freeSpins.SpinEnded();
   if (refills > 0) game().Shared<Ledger>().Finished(Played::Cascade);
 }

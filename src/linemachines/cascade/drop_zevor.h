@@ -39,7 +39,9 @@ class DropZevor : public LineMachine {
  protected:
   void OnWake() override;
   void OnFrame() override;
-  bool RefusesControls() const override { return spinning || dropping || scattersLeft > 0; }
+  bool RefusesControls() const override {
+    return spinning || dropping || freeSpins.scattersLeft > 0;
+  }
   bool SpinRuns() const override { return dropping; }
   std::span<ReelInfo> Reels() override { return reelInfo; }
   void OnPayTable(bool shown) override { showPayTable = shown; }

@@ -15,7 +15,7 @@ constexpr float kBlurFrom = 0.4f;  // of the top speed, from which a turning ree
 void OrvikZevor::OnWake() {
   ApplySymbolSet();
   LineMachine::OnWake();
-  Hide(scatterObject, bonus.bonusInfo.bonusInfoParent);
+  Hide(freeSpins.scatterObject, bonus.bonusInfo.bonusInfoParent);
   Hide(coinShower);
   GenerateNewReels();
   for (ReelInfo& reel : reelInfo) reel.reel->position.y = reel.targetPosition;
@@ -33,7 +33,7 @@ void OrvikZevor::OnFrame() {
   bonus.Frame();
   MoveReels();
   AnimateIcons();
-  if (scattersLeft > 0) FreeSpinsFrame();
+  if (freeSpins.scattersLeft > 0) FreeSpinsFrame();
 }
 
 bool OrvikZevor::Busy() const { return LineMachine::Busy() || bonus.running(); }
@@ -116,7 +116,7 @@ void OrvikZevor::Spin(float Deduction) {
 }
 
 void OrvikZevor::CalculatePayout() {
-  tempScatter = lines::FreeSpinsFor(Evaluate(lines::WildRule::StopAtSpecial));
+  freeSpins.tempScatter = lines::FreeSpinsFor(Evaluate(lines::WildRule::StopAtSpecial));
   bonus.tempBonusState = 0;
   for (int index = 0; index < lineCount; ++index) {
     LineInfo& line = linesInfo.lineInfo[index];

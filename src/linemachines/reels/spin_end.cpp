@@ -39,31 +39,29 @@ void OrvikZevor::FifthReelStopped() {
   }
   for (LineInfo& line : linesInfo.lineInfo) line.winningIconIDs.clear();
 
-  AwardFreeSpins(/*announce=*/bonus.tempBonusState == 0);
+  freeSpins.Award(/*announce=*/bonus.tempBonusState == 0);
   if (bonus.tempBonusState > 0) bonus.Start();
   AddCoins(lineTotal, "line win");
   AddCoins(addOns, "jackpot add-on");
   if (totalPayout > 0) SetWinEffects(true);
-  if (scattersLeft == 0) DarkenButtons(false);
+  if (freeSpins.scattersLeft == 0) DarkenButtons(false);
   CheckForAnimatedIcons();
   RefreshDisplays();
-  SpinEnded();
+  freeSpins.SpinEnded();
 }
 
 void OrvikZevor::FreeSpinsFrame() {
   if (!IsShown(WinTextonBoard)) Show(FreeSpinsSet);
   Hide(BonusAssetsSetText, ReadyTextArrows, SpinningtextArrows);
-  if (scatterCountObject && scatterCountObject->text() != std::to_string(scattersLeft)) {
-    Hide(FreeSpinsSet);
-  }
-  if (bonus.running()) return SetText(scatterCountObject, std::to_string(scattersLeft));
-  const bool signShown = IsShown(scatterObject);
-  EngageScatters();
-  if (!signShown && IsShown(scatterObject)) {
+  if (!freeSpins.CountShown()) Hide(FreeSpinsSet);
+  if (bonus.running()) return freeSpins.ShowCount();
+  const bool signShown = IsShown(freeSpins.scatterObject);
+  freeSpins.Engage();
+  if (!signShown && IsShown(freeSpins.scatterObject)) {
     Show(FreSpinObjwectFlash);
     Restart(&OrvikZevor::HideFlash);
   }
-  if (scattersLeft == 0) Hide(scatterObject, FreSpinObjwectFlash);
+  if (freeSpins.scattersLeft == 0) Hide(freeSpins.scatterObject, FreSpinObjwectFlash);
 }
 
 int OrvikZevor::GetLargestBet() const {

@@ -78,7 +78,7 @@ class StatusFollower : public Component {
  protected:
   void OnFrame() override {
     if (!machine) return;
-    const bool free = machine->scattersLeft > 0;
+    const bool free = machine->freeSpins.scattersLeft > 0;
     const bool won = !machine->dropping && machine->displayWinningEffects;
     SetShown(status.freeSpins, free && !machine->dropping);
     SetShown(status.spinning, machine->dropping && !machine->displayWinningEffects);

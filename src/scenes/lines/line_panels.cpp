@@ -95,11 +95,13 @@ void AddNotEnough(const Ref<Object>& root, const Ref<LineMachine>& machine) {
 void AddPanels(const Ref<Object>& root, const Ref<LineMachine>& machine, bool cascade) {
   machine->coinShower = ui::HiddenGroup(root, "CoinShower");
   ui::CoinRain(machine->coinShower, 14);
-  const Ref<Object> sign = machine->scatterObject = ui::HiddenGroup(root, "FreeSpinSign", {0, 560});
+  const Ref<Object> sign = machine->freeSpins.scatterObject =
+      ui::HiddenGroup(root, "FreeSpinSign", {0, 560});
   ui::Ribbon(sign, "FREE SPINS", {0, 0}, 640, ui::kOrange);
   const Ref<Object> count = ui::Plate(
       sign, "Count", {.at = {0, -96}, .size = {170, 80}, .color = ui::kWell, .radius = ui::kRound});
-  machine->scatterCountObject = ui::Label(count, "0", {.box = {140, 60}, .style = ui::Gold(52)});
+  machine->freeSpins.scatterCountObject =
+      ui::Label(count, "0", {.box = {140, 60}, .style = ui::Gold(52)});
   machine->MainGateForLiveUpdate = ui::Signal(root, "MainGateForLiveUpdate");
   machine->GateUpdateScoreLive = ui::Signal(root, "GateUpdateScoreLive");
   machine->GotAWinGate = ui::Signal(root, "GotAWinGate");

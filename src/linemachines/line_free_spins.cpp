@@ -1,0 +1,47 @@
+#include "linemachines/line_free_spins.h"
+
+#include "core/ledger.h"
+#include "engine/engine.h"
+#include "linemachines/line_machine.h"
+
+namespace {
+
+constexpr float kFirstFreeSpinPause = 2, kFreeSpinPause = 3;  // seconds
+constexpr std::size_t kFreeSpinsSound = 2;
+
+}  // namespace
+
+LineFreeSpins::LineFreeSpins(LineMachine& machine) : Feature(machine), machine_(machine) {}
+
+void LineFreeSpins::Award(bool announce) {
+  if (tempScatter < 1) return;
+  scattersLeft += std::exchange(tempScatter, 0);
+  scatterTimer = kFirstFreeSpinPause;
+  if (announce) machine_.PlaySound(kFreeSpinsSound);
+}
+
+void LineFreeSpins::Engage() {
+  ShowCount();
+  if (!IsShown(scatterObject)) return Show(scatterObject);
+  if (machine_.SpinRuns()) {
+    scatterTimer = kFreeSpinPause;
+    return;
+  }
+  scatterTimer -= frameTime();
+  if (scatterTimer >= 0) return;
+  machine_.Spin(0);
+  if (!machine_.SpinRuns()) return;  // a free spin is used up only once it has started
+  scatterTimer = kFreeSpinPause;
+  series_ = true;
+  if (--scattersLeft == 0) Hide(scatterObject);
+}
+
+bool LineFreeSpins::CountShown() const {
+  return !scatterCountObject || scatterCountObject->text() == std::to_string(scattersLeft);
+}
+
+void LineFreeSpins::SpinEnded() {
+  if (!series_ || scattersLeft > 0) return;
+  series_ = false;
+  game().Shared<Ledger>().Finished(Played::LineFreeSpins);
+}
