@@ -154,10 +154,8 @@ void MagicPick::WinJackpot(int amount, int& pass, bool grand) {
   const auto& assets = magic.MagicBonusGameAssets;
   pass = amount;  // won again in the same bonus, it still pays once
   if (grand) Play(game(), Clip::Finale);
-  SetText(magic.TextPrizeSet[kCountingWin], AmountText(amount));
-  SetText(magic.TextPrizeSet[kSpinWinText], AmountText(amount));
-  store().Set(keys::kBonusWinForLive, amount);
-  Show(assets[kWinBanner], magic.BonusTournmntGate, assets[kSpinWin]);
+  AnnounceWin(amount);
+  Show(assets[kSpinWin]);
   if (grand) Show(magic.ThemeTwoBonusSet[21]);
   Show(assets[kJackpotBanner]);
   BigWinGate = true;
@@ -167,15 +165,20 @@ void MagicPick::WinJackpot(int amount, int& pass, bool grand) {
 }
 
 void MagicPick::WinCash(int cash) {
-  SetText(magic.TextPrizeSet[kCountingWin], AmountText(cash));
-  SetText(magic.TextPrizeSet[kSpinWinText], AmountText(cash));
   TotalMoneyPrizeWon += cash;
-  store().Set(keys::kBonusWinForLive, cash);
-  Show(magic.MagicBonusGameAssets[kWinBanner], magic.BonusTournmntGate);
+  AnnounceWin(cash);
   QXAudioManager::SoundPlayLoper(game());
   Play(game(), Clip::JackpotBreak);
   StartCount(cash);
   Show(magic.MagicBonusGameAssets[kSpinWin]);
+}
+
+// Shows the spin's win and hands it to the tournament.
+void MagicPick::AnnounceWin(int amount) {
+  SetText(magic.TextPrizeSet[kCountingWin], AmountText(amount));
+  SetText(magic.TextPrizeSet[kSpinWinText], AmountText(amount));
+  store().Set(keys::kBonusWinForLive, amount);
+  Show(magic.MagicBonusGameAssets[kWinBanner], magic.BonusTournmntGate);
 }
 
 void MagicPick::StartCount(int amount) {

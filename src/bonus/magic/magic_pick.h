@@ -53,6 +53,7 @@ class MagicPick : public Feature {
   void Settle();
   void WinJackpot(int amount, int& pass, bool grand);
   void WinCash(int cash);
+  void AnnounceWin(int amount);
   void StartCount(int amount);
   StepSequence WInTextUpdateCalculate();
   void EndCount();
