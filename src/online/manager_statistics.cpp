@@ -50,10 +50,9 @@ void FacebookAndPlayFabManager::GetLeaderboard(
         if (successCallback) successCallback(got);
       },
       std::move(failureCallback));
-  backend()->FetchLeaderboard(
-      {"Score", 2, 0},
-      Guarded<const BoardRows&>([this](const BoardRows&) { GetLeaderboardCallback(); }),
-      Guarded<const BackendError&>([this](auto& error) { PlayFabErrorCallback(error); }));
+  const auto thenLookUp =
+      Guarded<const BoardRows&>([this](const BoardRows&) { GetLeaderboardCallback(); });
+  backend()->FetchLeaderboard({"Score", 2, 0}, thenLookUp, LoggedFailure());
 }
 
 void FacebookAndPlayFabManager::GetLeaderboardCallback() {

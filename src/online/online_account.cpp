@@ -108,8 +108,7 @@ void OnlineAccount::UpdatePlayFabDisplayUserName() {
   }
   if (!backend()) return;
   backend()->SetDisplayName(
-      FacebookUserId, [] {},
-      Guarded<const BackendError&>([this](auto& error) { PlayFabErrorCallback(error); }));
+      FacebookUserId, [] {}, LoggedFailure());
 }
 
 void OnlineAccount::PlayFabErrorCallback(const BackendError& error) {
@@ -191,7 +190,7 @@ void OnlineAccount::UpdateStat(const std::string& statisticName, int value,
                               value)
                 : std::string{"UpdateStat => Success!"});
       }),
-      Guarded<const BackendError&>([this](auto& error) { PlayFabErrorCallback(error); }));
+      LoggedFailure());
 }
 
 void OnlineAccount::OnErrorShared(const BackendError& error) { log().Info(error.Report()); }

@@ -106,6 +106,10 @@ class OnlineAccount : public Component {
       if (self) function(args...);
     };
   }
+  // A failure that is only logged, by PlayFabErrorCallback.
+  BackendClient::Failure LoggedFailure() {
+    return Guarded<const BackendError&>([this](auto& error) { PlayFabErrorCallback(error); });
+  }
 
  private:
   StepSequence RetryDeviceLogin(double pause);
