@@ -82,3 +82,22 @@ TEST_F(PlayerState, ALevelReachedElsewhereIsPaidOnceWithThePanelOfTheDisplayCopy
     EXPECT_EQ(panel->shown(), first);
   }
 }
+
+// The bar follows the progress into the level, and past 1.1 of it shows only a sliver.
+TEST(PlayerLevelTest, TheBarShowsASliverOnceFarPastTheLevel) {
+  constexpr float kSliver = 0.02f;
+  struct Case {
+    double experience;
+    float width;
+  };
+  const std::vector<Case> cases{{500, 0}, {750, 0.5f}, {1'040, 1.08f}, {1'050, kSliver}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.experience);
+    const PlayerLevel level{.level = 2,
+                            .experience = c.experience,
+                            .lastLevelExperience = 500,
+                            .experienceToLevel = 1'000};
+    EXPECT_FLOAT_EQ(level.BarWidth(kSliver), c.width);
+  }
+  EXPECT_EQ(PlayerLevel{}.BarWidth(kSliver), 0) << "no span to fill";
+}

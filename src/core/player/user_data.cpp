@@ -20,6 +20,7 @@ constexpr double kLongestCount = 5;
 
 // From here on the level bar shows a sliver.
 constexpr float kOverrun = 1.1f;
+constexpr float kSliver = 0.02f, kSecondBarSliver = 0.03f;
 
 std::string ExperienceText(const PlayerLevel& progress) {
   return AmountText(progress.experience) + " / " + AmountText(progress.experienceToLevel);
@@ -40,6 +41,11 @@ PlayerLevel PlayerLevel::Load(const PreferenceStore& store) {
 float PlayerLevel::Progress() const {
   const double span = experienceToLevel - lastLevelExperience;
   return static_cast<float>(span > 0 ? (experience - lastLevelExperience) / span : 0);
+}
+
+float PlayerLevel::BarWidth(float sliver) const {
+  const float filled = Progress();
+  return filled >= kOverrun ? sliver : filled;
 }
 
 void UserData::OnWake() {
@@ -138,10 +144,8 @@ void UserData::UpdateUserInfo() {
 }
 
 void UserData::ShowLevelBar() {
-  const float filled = progress.Progress();
-  const bool overrun = filled >= kOverrun;
-  if (expBar) expBar->scale.x = overrun ? 0.02f : filled;
-  if (expBarTwo) expBarTwo->scale.x = overrun ? 0.03f : filled;
+  if (expBar) expBar->scale.x = progress.BarWidth(kSliver);
+  if (expBarTwo) expBarTwo->scale.x = progress.BarWidth(kSecondBarSliver);
 }
 
 void UserDataTwo::OnWake() {
@@ -182,7 +186,7 @@ void UserDataTwo::UpdateUserInfo() {
 
 void UserDataTwo::ShowLevelBar() {
   GettingProgress = progress.Progress();
-  if (expBar) expBar->scale.x = GettingProgress >= kOverrun ? 0.02f : GettingProgress;
+  if (expBar) expBar->scale.x = progress.BarWidth(kSliver);
 }
 
 void UserData::CoinsAdderOutCallingFunc() {

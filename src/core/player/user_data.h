@@ -21,8 +21,10 @@ struct PlayerLevel {
   double experience = 0, lastLevelExperience = 0, experienceToLevel = 0;
 
   static PlayerLevel Load(const PreferenceStore& store);
-  // How far the level bar is filled: past 1.1 it shows a sliver.
+  // How far the level bar is filled.
   float Progress() const;
+  // The bar's width as a share of its length: past 1.1 only a sliver of that share.
+  float BarWidth(float sliver) const;
 };
 
 // The player's coins, level and experience. `coins` is a copy of the stored balance: it takes up
