@@ -14,6 +14,7 @@
 #include "engine/draw/stage.h"
 #include "engine/widgets/popup.h"
 #include "slot/dialogs/uisg_message.h"
+#include "slot/dialogs/uisg_splash.h"
 #include "slot/reels/reel_rig.h"
 #include "support/test_game.h"
 
@@ -227,6 +228,21 @@ TEST_F(MachineTest, TheCelebrationEndsOnTheExactAmountAtTheStageThatItEarned) {
     Wait(3);
     EXPECT_FALSE(IsShown(parts[win_anim::kBanner]));
   }
+}
+
+TEST_F(MachineTest, AFiveOfAKindSplashHasItsTurnBeforeTheBannerCountsTheWin) {
+  Enter();
+  const auto& parts = scene->WInCommenPackAnimSet;
+  rig->ForceFiveInRow();
+  PressSpin();
+  ASSERT_TRUE(WaitUntil([&] { return UISGSplash::Covers(*game); }));
+  for (; UISGSplash::Covers(*game); Frames(1)) {
+    ASSERT_FALSE(IsShown(parts[win_anim::kBanner]));
+    ASSERT_EQ(scene->celebration.GlobalWintext->text(), "");
+  }
+  EXPECT_TRUE(WaitUntil([&] { return IsShown(parts[win_anim::kBanner]); }, 0.1));
+  EXPECT_TRUE(WaitUntil([&] { return IsShown(parts[win_anim::kEpic]); }, 1));
+  EXPECT_FALSE(UISGSplash::Covers(*game));
 }
 
 TEST_F(MachineTest, ASpinCutsALongCelebrationShortAndTheMusicReturns) {

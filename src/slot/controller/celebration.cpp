@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "engine/animation/animator.h"
 #include "slot/controller/scene_slot_game.h"
+#include "slot/dialogs/uisg_splash.h"
 
 namespace QX {
 
@@ -93,6 +94,9 @@ void Celebration::Begin() {
 
 StepSequence Celebration::CommonWinAnimFuncMainFirstRun() {
   co_await Seconds{0.5};
+  // One celebration at a time: a splash of the same spin, such as five of a kind, has its turn
+  // first, and the count begins once it has gone.
+  if (UISGSplash::Covers(game())) co_await Until{[&] { return !UISGSplash::Covers(game()); }};
   if (!HideWInLabelGateANimal) Show(Part(kBanner));
   Show(Part(kGlow));
   Shake(true);

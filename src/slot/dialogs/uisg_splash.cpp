@@ -54,6 +54,11 @@ void UISGSplash::Announce(std::string_view info, std::string_view win,
   for (const Effect effect : effects) ::Show(passingFiveOfkindanims.at(effect));
 }
 
+bool UISGSplash::Covers(Game& game) {
+  const Ref<UISGSplash> splash = game.Instance<UISGSplash>();
+  return IsOpen(game) && std::ranges::any_of(splash->passingFiveOfkindanims, ::IsShown);
+}
+
 void UISGSplash::OnFrame() {
   fAge += frameTime();
   if (fAge > fLife) Hide();

@@ -21,6 +21,8 @@ class UISGSplash : public OnePerScene<UISGSplash> {
 
   static void Show(Game& game, int type);
   void Hide();
+  // Whether the scene's splash is open and shows one of its effects, which take the whole screen.
+  static bool Covers(Game& game);
 
  protected:
   void OnFrame() override;
