@@ -93,6 +93,7 @@ struct BonusItemInfo {
 };
 
 struct BonusInfo {
+  Ref<Object> bonusText;
   Ref<Object> bonusBackground;  // with an audio source that fades in during the bonus
   Ref<Object> bonusInfoParent;  // the layout of the picks
   Ref<Text> bonusAmountText;    // picks left

@@ -11,6 +11,7 @@ class NativeShareScript : public Component {
       "Orvik Zevor New : Join Live Tournament & Challenge Friends!";
   static constexpr std::string_view kChooserTitle = "Invite Your Freinds!";
 
+  Ref<Button> shareButton;
   Ref<Object> sharePanel;  // shows the text that was shared
   Ref<Text> sharedText;
   bool isFocus = true;

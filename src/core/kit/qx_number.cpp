@@ -17,17 +17,24 @@ std::string TimeText(long long seconds) {
 
 }  // namespace
 
-QXNumber::QXNumber(IncType type, std::string format, double min, double max, double current)
-    : eType(type),
-      strFormat(std::move(format)),
-      fMin(min),
-      fMax(max),
-      fTarget(current),
-      fCurrent(current) {}
+void QXNumber::Init(IncType type, std::string format, double min, double max, double current) {
+  eType = type;
+  strFormat = std::move(format);
+  fMin = min;
+  fMax = max;
+  fTarget = fCurrent = current;
+  bInChange = false;
+}
 
 void QXNumber::AddUIText(Ref<Text> label) {
   UIText = std::move(label);
   SetText(UIText, ToString());
+}
+
+void QXNumber::SetReceiver(Ref<Object> target, std::string function, double parameter) {
+  m_EventTarget = std::move(target);
+  m_EventFunction = std::move(function);
+  m_EventParameter = parameter;
 }
 
 void QXNumber::ChangeTo(double target) {
@@ -55,6 +62,7 @@ void QXNumber::End() {
   bInChange = false;
   fCurrent = fTarget;
   SetText(UIText, ToString());
+  if (m_EventTarget) m_EventTarget->Send(m_EventFunction, m_EventParameter);
 }
 
 std::string QXNumber::ToString() const {

@@ -119,7 +119,7 @@ void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
     info.bonusItemInfo.push_back({item});
   }
   const Ref<Object> banner = machine->BonusAssetsSet = ui::HiddenGroup(cabinet, "BonusBanner");
-  ui::Ribbon(banner, "PICK A CHEST", {0, kBannerY}, 640, ui::kRed);
+  info.bonusText = &ui::Ribbon(banner, "PICK A CHEST", {0, kBannerY}, 640, ui::kRed)->object();
   // Where the bet stands, which the bonus hides.
   machine->BonusAssetsSetText = ui::HiddenGroup(cabinet, "PicksLeft", kPicksLeftAt);
   ui::Plate(machine->BonusAssetsSetText, "Plate",

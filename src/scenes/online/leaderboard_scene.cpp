@@ -67,8 +67,8 @@ void BuildLeaderboard(const Ref<Object>& root) {
   // Our network has no feed: what is shared is the link, on the device's sheet.
   SetSharedLink(FacebookAndPlayFabManagerTwo::Instance(root->game()));
   const auto sheet = ShareSheet(root);
-  BarButton(bar, "Share", kTopRightSlot, "online/outbox-tray")
-      ->OnPress(OPERATION(menu, Share), OPERATION(sheet, ShareText));
+  sheet->shareButton = BarButton(bar, "Share", kTopRightSlot, "online/outbox-tray");
+  sheet->shareButton->OnPress(OPERATION(menu, Share), OPERATION(sheet, ShareText));
 
   Picture(root, "online/trophy", {.at = {-330, 700}, .size = 170});
   Label(root, "COINS WON, ALL TIME", {.at = {90, 730}, .box = {620, 70}, .style = Gold(54)});
@@ -97,9 +97,10 @@ Ref<LeaderboardMenu> AddTopPlayers(const Ref<Object>& root, const Ref<Object>& p
   FilterTabs(dialog.body, *menu, {-120, 500});
   SetSharedLink(FacebookAndPlayFabManagerTwo::Instance(root->game()));
   const auto sheet = ShareSheet(root, dialog.root);
-  RoundButton(dialog.body, "Share",
-              {.at = {340, 500}, .size = 130, .icon = "online/outbox-tray", .color = kBlue})
-      ->OnPress(OPERATION(menu, Share), OPERATION(sheet, ShareText));
+  sheet->shareButton =
+      RoundButton(dialog.body, "Share",
+                  {.at = {340, 500}, .size = 130, .icon = "online/outbox-tray", .color = kBlue});
+  sheet->shareButton->OnPress(OPERATION(menu, Share), OPERATION(sheet, ShareText));
   Board(dialog.body, *menu, {0, -130}, {860, 1000}, RowKind::kAbbreviated);
   return menu;
 }
@@ -145,8 +146,9 @@ Ref<MainMenu> AddProfilePanel(const Ref<Object>& root) {
   PushButton(dialog.body, "Boards", {{0, -450}, {520, 140}, "YOUR RANK", "online/trophy", kBlue})
       ->OnPress(OPERATION(profile, SeeLeaderboard));
   const auto share = ShareSheet(root, dialog.root);
-  PushButton(dialog.body, "Share", {{0, -590}, {400, 110}, "SHARE", "", kViolet})
-      ->OnPress(OPERATION(share, ShareText));
+  share->shareButton =
+      PushButton(dialog.body, "Share", {{0, -590}, {400, 110}, "SHARE", "", kViolet});
+  share->shareButton->OnPress(OPERATION(share, ShareText));
   NamePrompt(root);
   profile->profilePanel = dialog.root;
   CloseWith(dialog, OPERATION(profile, CloseProfile));

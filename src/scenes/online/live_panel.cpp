@@ -113,6 +113,7 @@ void ProfileRow(LiveParts& live, Parent body) {
   // Our network has no feed: what is shared is the link, on the device's sheet.
   const auto sheet = ShareSheet(live.root, live.panel->panelDialog);
   share->OnPress(OPERATION(panel, FacebookShare), OPERATION(sheet, ShareText));
+  sheet->shareButton = share;
   panel->LogInFBButn_InGame = logIn;
   panel->ShareButn_InGame = share;
   RoundButton(row, "Settings", {.at = {390, 0}, .size = 112, .icon = "ui/gear", .color = kViolet})

@@ -19,6 +19,7 @@ class QXChoice {
  public:
   void Clear() { idByValue_.clear(); }
   void Add(int id, int weight) { idByValue_.insert(idByValue_.end(), weight, id); }
+  int ValueTotal() const { return static_cast<int>(idByValue_.size()); }
   // Each id takes as many values as its weight, in the order added; -1 outside the total.
   int Choice(int value) const { return ChoiceIn(idByValue_, value); }
   // The same, from a table held in a local, which a loop of draws need not read again.

@@ -217,6 +217,10 @@ const Symbol* SlotGame::GetSymbolByType(SymbolType type) const {
   return index < 0 ? nullptr : &Symbols[index];
 }
 
+int SlotGame::GetResultSymbolCount(const QX::Deck& deck, SymbolType type) const {
+  return CountOfType(Symbols, deck, type);
+}
+
 Vec2 SlotGame::CellPosition(int reel, int row) const {
   return Vec2{reel - kReels / 2, row - kRows / 2} * SymbolSizePlusMargin();
 }

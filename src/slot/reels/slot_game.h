@@ -82,6 +82,7 @@ class SlotGame : public Component {
   const QX::Line& GetLine(int index) const { return Lines.at(index); }
   int GetSymbolIdxByType(SymbolType type) const { return IndexOfType(Symbols, type); }
   const Symbol* GetSymbolByType(SymbolType type) const;
+  int GetResultSymbolCount(const QX::Deck& deck, SymbolType type) const;
   float SymbolSizePlusMargin() const { return SymbolSize + MarginSize; }
   // How far a reel overshoots before it settles.
   float DampingHeight() const { return SymbolSize * 0.4f; }
