@@ -20,7 +20,7 @@ void LineFreeSpins::Award(bool announce) {
   if (announce) machine_.PlaySound(kFreeSpinsSound);
 }
 
-void LineFreeSpins::Engage() {
+void LineFreeSpins::EngageScatters() {
   ShowCount();
   if (!IsShown(scatterObject)) return Show(scatterObject);
   if (machine_.SpinRuns()) {

@@ -20,7 +20,7 @@ class LineFreeSpins : public Feature {
   // Adds those that the last evaluation won; `announce` plays their sound.
   void Award(bool announce);
   // Every frame while some are pending: the sign, the count, and a spin once the pause is over.
-  void Engage();
+  void EngageScatters();
   // Once a spin has paid and awarded all it won: ends a series that has run out.
   void SpinEnded();
   void ShowCount() { SetText(scatterCountObject, std::to_string(scattersLeft)); }

@@ -38,7 +38,7 @@ void DropZevor::OnWake() {
 
 void DropZevor::OnFrame() {
   LineMachine::OnFrame();
-  if (freeSpins.scattersLeft > 0) freeSpins.Engage();
+  if (freeSpins.scattersLeft > 0) freeSpins.EngageScatters();
   AnimateIcons();
   if (spinning) WatchSymbols();
 }

@@ -56,7 +56,7 @@ void OrvikZevor::FreeSpinsFrame() {
   if (!freeSpins.CountShown()) Hide(FreeSpinsSet);
   if (bonus.running()) return freeSpins.ShowCount();
   const bool signShown = IsShown(freeSpins.scatterObject);
-  freeSpins.Engage();
+  freeSpins.EngageScatters();
   if (!signShown && IsShown(freeSpins.scatterObject)) {
     Show(FreSpinObjwectFlash);
     Restart(&OrvikZevor::HideFlash);
