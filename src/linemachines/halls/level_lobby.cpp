@@ -70,6 +70,7 @@ void Lobby::CollectButton(Gui& gui) {
       lastCollection = static_cast<std::int64_t>(StoredSeconds(now));
       game().Shared<Ledger>().Credit(collectionAmount, "timed collect");
       userData->AddCoins(collectionAmount, false, 0);
+      collected.Raise();
     }
   } else {
     gui.color = Color{0.55f, 0.55f, 0.55f, 1};

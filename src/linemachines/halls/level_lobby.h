@@ -32,6 +32,8 @@ class Lobby : public ImmediateGui {
   float pageButtonsGap = 30;  // between the row and the page buttons
   GuiRect collectBox{40, 1'600, 300, 140};
   std::string emptyPageText;  // across a page of the row that holds no machine
+  // Raised once a collect has paid, for what shows the balance in the scene to take it up.
+  Event<> collected;
   Ref<UserData> userData;
   float pageNumber = 0;
   std::int64_t lastCollection = 0;  // seconds since the zero date

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/kit/qx_setting.h"
 #include "core/number_text.h"
 #include "linemachines/halls/level_lobby.h"
 #include "linemachines/halls/select_mechine.h"
@@ -70,6 +71,8 @@ void AddLevelList(const Ref<Object>& root) {
   list->skin.box = {.background = game.sprite("ui/disc-m"), .tint = ui::kWell};
   list->skin.label = {.text = ui::Heading(40)};
   AddCollectPanel(behind, *list);
+  // The kit's balance at the top of the screen counts up to what a collect paid.
+  list->collected.Add(Listener(root->Get<QX::QXSetting>(), [&game] { QX::QXSetting::Save(game); }));
 }
 
 void BuildMachineSelection(const Ref<Object>& root) {
