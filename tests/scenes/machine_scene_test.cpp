@@ -245,6 +245,16 @@ TEST_F(MachineTest, AFiveOfAKindSplashHasItsTurnBeforeTheBannerCountsTheWin) {
   EXPECT_FALSE(UISGSplash::Covers(*game));
 }
 
+TEST_F(MachineTest, ASplashThatFallsDueUnderTheBannerWaitsForItToGo) {
+  Enter();
+  slot->TotalBet = 25;
+  scene->celebration.OnWin(150, 0);
+  ASSERT_TRUE(WaitUntil([&] { return scene->celebration.Showing(); }));
+  scene->OnSplashShow(static_cast<int>(SplashType::FiveInRow));
+  for (; scene->celebration.Showing(); Frames(1)) ASSERT_FALSE(UISGSplash::IsOpen(*game));
+  EXPECT_TRUE(UISGSplash::Covers(*game));
+}
+
 TEST_F(MachineTest, ASpinCutsALongCelebrationShortAndTheMusicReturns) {
   Enter();
   const auto plays = [&](std::string_view clip) {

@@ -28,6 +28,8 @@ class Celebration : public ControllerFeature {
   bool HideWInLabelGateANimal = false;  // count without the banner
 
   void Reset();
+  // Whether its banner is on the screen.
+  bool Showing() const { return IsShown(Part(win_anim::kBanner)); }
   // Celebrates the win if it is large enough; `extra` is what a multiplier adds to it.
   void OnWin(double win, double extra);
   void FollowCount();

@@ -123,6 +123,7 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   StepSequence CommonReelStopSlower();
 
   void SettleWin(double win);
+  StepSequence ShowSplashInTurn(int type);
   StepSequence SlotSplashHide(int type, float delay);
 
   void StepBet(int step);

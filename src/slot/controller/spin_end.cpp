@@ -53,7 +53,12 @@ void SceneSlotGame::SettleWin(double win) {
   FacebookAndPlayFabManager::Instance(game()).UpdateMainLeaderbrdScore(win);
 }
 
-void SceneSlotGame::OnSplashShow(int type) {
+void SceneSlotGame::OnSplashShow(int type) { Run(ShowSplashInTurn(type)); }
+
+StepSequence SceneSlotGame::ShowSplashInTurn(int type) {
+  // One celebration at a time: a splash that falls due while the big-win banner is up, such as the
+  // end of a series after its lines have blinked, waits until the banner has gone.
+  if (celebration.Showing()) co_await Until{[&] { return !celebration.Showing(); }};
   Sound(Clip::Fanfare);
   UISGSplash::Show(game(), type);
   board.OnSplashShow(type);
