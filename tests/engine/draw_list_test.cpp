@@ -100,6 +100,115 @@ TEST(DrawList, KeepsTheOrderOfEveryPairThatOverlaps) {
   }
 }
 
+// What each point shows, as the shapes that paint it from the last opaque one up: drawn one by
+// one in order, or as the batches draw them. A point on no shape's edge tells both apart.
+using Stack = std::vector<int>;
+
+void Lay(Stack& stack, int number, bool opaque) {
+  if (opaque) stack.clear();
+  stack.push_back(number);
+}
+
+bool Inside(const Rect& box, Vec2 point) {
+  return point.x > box.min.x && point.x < box.max.x && point.y > box.min.y && point.y < box.max.y;
+}
+
+Stack InOrder(const std::vector<Shape>& shapes, Vec2 point) {
+  Stack stack;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const Shape& shape = shapes[i];
+    if (Inside(shape.box.Intersection(shape.state.clip), point)) {
+      Lay(stack, static_cast<int>(i), shape.state.blend == Blend::Opaque);
+    }
+  }
+  return stack;
+}
+
+Stack AsBatched(const DrawList& list, Vec2 point) {
+  Stack stack;
+  for (const DrawList::Batch& batch : list.batches()) {
+    for (std::size_t index = 0; index < batch.indices.size(); index += kQuad.size()) {
+      const Vertex& topLeft = batch.vertices[batch.indices[index]];
+      const Vertex& bottomRight = batch.vertices[batch.indices[index + 2]];
+      const Rect box{{topLeft.position.x, bottomRight.position.y},
+                     {bottomRight.position.x, topLeft.position.y}};
+      if (Inside(box.Intersection(batch.state.clip), point)) {
+        Lay(stack, static_cast<int>(topLeft.uv.x), batch.state.blend == Blend::Opaque);
+      }
+    }
+  }
+  return stack;
+}
+
+// Opaque rectangles leave out what they hide wholly and cut holes in large shapes beneath them,
+// and still every point shows what strict order would paint there.
+TEST(DrawList, WhatOpaqueRectanglesHideIsLeftOutAndTheRestShowsAsBefore) {
+  std::mt19937 random{11};
+  const auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>{low, high}(random);
+  };
+  std::size_t hidden = 0, pieces = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    DrawList list;
+    std::vector<Shape> shapes{{{.texture = 1, .blend = Blend::Opaque, .clip = kView}, kView}};
+    for (int i = 0; i < 60; ++i) {
+      const Rect clip = i % 5 == 0 ? Rect::Around({100, 0}, {700, 900}) : kView;
+      const Blend blend = random() % 3 ? Blend::Normal : Blend::Opaque;
+      const Vec2 at{between(-540, 540), between(-960, 960)};
+      const Vec2 size = random() % 4 ? Vec2{between(10, 200), between(10, 200)}
+                                     : Vec2{between(200, 900), between(200, 900)};
+      shapes.push_back(
+          {{static_cast<TextureId>(random() % 3), blend, clip}, Rect::Around(at, size)});
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i) Add(list, shapes[i], static_cast<int>(i));
+    for (int sample = 0; sample < 3000; ++sample) {
+      const Vec2 point{between(-540, 540), between(-960, 960)};
+      ASSERT_EQ(AsBatched(list, point), InOrder(shapes, point))
+          << "frame " << frame << " at " << point.x << ", " << point.y;
+    }
+    std::vector<int> drawn = DrawnOrder(list);
+    std::ranges::sort(drawn);
+    drawn.erase(std::ranges::unique(drawn).begin(), drawn.end());
+    hidden += shapes.size() - drawn.size();
+    for (const DrawList::Batch& batch : list.batches()) {
+      pieces += batch.state.clip != kView && batch.state.clip != shapes[1].state.clip;
+    }
+  }
+  EXPECT_GT(hidden, 0);
+  EXPECT_GT(pieces, 0);
+}
+
+// The opaque middle of a large slice hides what lies beneath; a small one stays with the
+// blended pieces around it, and a paint that lets light through never hides anything.
+TEST(Painter, ASolidMiddleIsOpaqueWhenLargeAndUnfaded) {
+  BlockFonts fonts;
+  const Sprite disc{
+      .texture = 3, .size = {40, 40}, .uv = {{0, 0}, {0.5f, 0.5f}}, .border = {20, 20, 20, 20}};
+  struct Case {
+    Vec2 size;
+    float alpha;
+    bool solidMiddle;
+    std::size_t opaque;
+  };
+  const std::vector<Case> cases{
+      {{600, 400}, 1, true, 1},
+      {{600, 400}, 0.9f, true, 0},
+      {{600, 400}, 1, false, 0},
+      {{120, 100}, 1, true, 0},
+  };
+  for (const Case& test : cases) {
+    DrawList list;
+    Painter painter{list, fonts, kView};
+    painter.NineSlice(disc, Rect::Around({0, 0}, test.size), {kWhite.WithAlpha(test.alpha)},
+                      {.solidMiddle = test.solidMiddle});
+    std::size_t opaque = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.state.blend == Blend::Opaque) opaque += batch.vertices.size() / 4;
+    }
+    EXPECT_EQ(opaque, test.opaque) << test.size.x << " " << test.alpha;
+  }
+}
+
 // Two pieces that tile a box show what the whole picture shows: the same corners, texture places
 // and colours, wherever their vertices fall.
 TEST(Painter, PiecesOfAPictureDrawItAsTheWholeWould) {
@@ -149,7 +258,7 @@ TEST(Painter, ABandedSliceIsTheOuterPartOfTheWholeOne) {
   const auto quads = [&](float band) {
     DrawList list;
     Painter painter{list, fonts, kView};
-    painter.NineSlice(sprite, box, paint, true, band);
+    painter.NineSlice(sprite, box, paint, {.hollow = true, .band = band});
     std::vector<std::array<Vertex, 4>> all;
     for (const DrawList::Batch& batch : list.batches()) {
       for (std::size_t i = 0; i + 4 <= batch.vertices.size(); i += 4) {
@@ -229,7 +338,7 @@ TEST(Painter, ASliceJoinsOnlyPiecesThatMapAlike) {
   for (const Case& test : cases) {
     DrawList list;
     Painter painter{list, fonts, kView};
-    painter.NineSlice(*test.sprite, test.box, {}, test.hollow, test.band);
+    painter.NineSlice(*test.sprite, test.box, {}, {.hollow = test.hollow, .band = test.band});
     ASSERT_EQ(list.batches().size(), 1);
     const DrawList::Batch& batch = list.batches().front();
     EXPECT_EQ(batch.vertices.size(), test.quads * 4) << test.box.max.x << " " << test.quads;

@@ -54,6 +54,36 @@ TEST(Screen, FillsTheBarsOfAWideWindowWithTheBackdropDarkened) {
   EXPECT_EQ(bar & 0xffff, 0u);
 }
 
+// A cover hides what lies under it and cuts a hole in the backdrop, and on any screen each pixel
+// comes out as when the same cover is blended, which hides nothing.
+TEST(Screen, WhatACoverHidesIsNotDrawnAndNoPixelChanges) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  BakedPictures pictures{folders::Assets()};
+  BakedFonts fonts{folders::Assets()};
+  // A hair under full, so that it is blended, though its pixels come out as fully opaque ones.
+  constexpr float kBlended = 0.9999f;
+  const auto frame = [&](Screen& screen, float coverAlpha) {
+    DrawList list;
+    Painter painter{list, fonts, screen.BeginFrame()};
+    painter.Picture(nullptr, Rect::Around({0, 0}, kTallCanvas), {Rgb(0x3050a0), Rgb(0x102040)});
+    painter.Picture(nullptr, Rect::Around({-300, 0}, {180, 140}), {Rgb(0xffcc00, 0.5f)});
+    painter.Picture(nullptr, Rect::Around({100, 100}, {50, 50}), {Rgb(0xff00ff, 0.5f)});
+    painter.alpha = coverAlpha;
+    painter.Picture(nullptr, {{-301.3f, -257.9f}, {333.7f, 411.1f}}, {Rgb(0xc02020)});
+    screen.Draw(list);
+    std::size_t triangles = 0;
+    for (const DrawList::Batch& batch : list.batches()) triangles += batch.indices.size() / 3;
+    return std::pair{screen.ReadPixels(), triangles};
+  };
+  for (const Pixels size : {Pixels{200, 192}, Pixels{73, 130}, Pixels{540, 960}}) {
+    Screen screen{pictures, fonts, size};
+    const auto [covered, fewer] = frame(screen, 1);
+    const auto [drawn, all] = frame(screen, kBlended);
+    EXPECT_EQ(covered, drawn) << size.x;
+    EXPECT_GT(fewer, all) << size.x;  // the backdrop in pieces, less the square under the cover
+  }
+}
+
 // An outline and its drop come as one glyph that covers each pixel as the two painted one over the
 // other would, the copy moved by a fraction of a pixel where the drop asks for it.
 TEST(Coverage, ADroppedShapeJoinsItsCopyAsTwoCoatsWould) {

@@ -9,19 +9,58 @@ constexpr std::size_t kLookBack = 16;
 // Canvas units by which bounds are widened, so that a clip rounded to whole pixels, even on a
 // small screen, never lets two shapes share a pixel that the bounds keep apart.
 constexpr float kMargin = 2;
+// Canvas units by which a hole keeps inside its cover, so that no pixel of it is one that the
+// cover leaves unpainted, however a renderer rounds its edges: a pixel on a screen 70 wide. A
+// piece of a clip so far from a shape holds none of its pixels.
+constexpr float kHoleMargin = 16;
+// Square canvas units that a cover must hide of a shape before the shape is drawn around it:
+// each piece costs a batch, which must save more pixels than it costs.
+constexpr float kWorthCutting = 160 * 160;
+// The most pieces into which one shape's clip is cut.
+constexpr std::size_t kMostPieces = 8;
 
-Rect BoundsOf(std::span<const Vertex> corners, const Rect& clip) {
+constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
+
+Rect Seen(std::span<const Vertex> corners, const Rect& clip) {
   Rect box{corners.front().position, corners.front().position};
   for (const Vertex& corner : corners) {
     box.min = glm::min(box.min, corner.position);
     box.max = glm::max(box.max, corner.position);
   }
-  box = box.Intersection(clip);
-  return {box.min - kMargin, box.max + kMargin};
+  return box.Intersection(clip);
 }
+
+Rect Widened(const Rect& box, float by) { return {box.min - by, box.max + by}; }
 
 Rect Union(const Rect& a, const Rect& b) {
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+float Area(const Rect& box) {
+  const Vec2 size = glm::max(box.Size(), Vec2{0});
+  return size.x * size.y;
+}
+
+// The parts of `box` outside `hole`: bands above and below it, and beside it between them.
+void Subtract(const Rect& box, const Rect& hole, std::vector<Rect>& pieces) {
+  if (!box.Overlaps(hole)) {
+    pieces.push_back(box);
+    return;
+  }
+  const float low = std::max(box.min.y, hole.min.y), high = std::min(box.max.y, hole.max.y);
+  if (hole.max.y < box.max.y) pieces.push_back({{box.min.x, hole.max.y}, box.max});
+  if (hole.min.y > box.min.y) pieces.push_back({box.min, {box.max.x, hole.min.y}});
+  if (hole.min.x > box.min.x) pieces.push_back({{box.min.x, low}, {hole.min.x, high}});
+  if (hole.max.x < box.max.x) pieces.push_back({{hole.max.x, low}, {box.max.x, high}});
+}
+
+// Whether the corners run top left, top right, bottom right, bottom left around an upright
+// rectangle, as a quad's do.
+bool IsUpright(std::span<const Vertex> corners) {
+  if (corners.size() != 4) return false;
+  const Rect box{corners[3].position, corners[1].position};
+  return corners[0].position == Vec2{box.min.x, box.max.y} &&
+         corners[2].position == Vec2{box.max.x, box.min.y};
 }
 
 // Up to this many shapes, a batch's own are tested one by one: small neighbours such as badges
@@ -37,9 +76,88 @@ bool Overlaps(const DrawList::Batch& batch, const Rect& bounds) {
 
 }  // namespace
 
-void DrawList::Clear() { used_ = 0; }
+void DrawList::Clear() {
+  shapes_.clear();
+  vertices_.clear();
+  indices_.clear();
+  holes_.clear();
+  grouped_ = false;
+}
 
-DrawList::Batch& DrawList::Open(const State& state, const Rect& bounds) {
+void DrawList::Add(const State& state, std::span<const Vertex> corners,
+                   std::span<const int> triangles) {
+  if (corners.empty()) return;
+  const bool cover =
+      state.blend == Blend::Opaque && IsUpright(corners) && std::ranges::equal(triangles, kQuad);
+  const Rect seen = Seen(corners, state.clip);
+  if (cover) holes_.push_back({shapes_.size(), Widened(seen, -kHoleMargin)});
+  shapes_.push_back(
+      {state, seen, vertices_.size(), corners.size(), indices_.size(), triangles.size(), cover});
+  vertices_.insert(vertices_.end(), corners.begin(), corners.end());
+  indices_.insert(indices_.end(), triangles.begin(), triangles.end());
+  grouped_ = false;
+}
+
+std::span<const DrawList::Batch> DrawList::batches() const {
+  if (!grouped_) Group();
+  return {batches_.data(), used_};
+}
+
+std::optional<DrawList::Backdrop> DrawList::backdrop(const Rect& view) const {
+  if (shapes_.empty()) return std::nullopt;
+  const Shape& first = shapes_.front();
+  if (!first.cover || !first.seen.Contains(view)) return std::nullopt;
+  return Backdrop{first.state.texture,
+                  std::span<const Vertex, 4>{vertices_.begin() + first.firstVertex, 4}};
+}
+
+void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
+  const Shape& shape = shapes_[index];
+  clips.assign(1, shape.state.clip);
+  const bool large = Area(shape.seen) >= kWorthCutting;
+  std::vector<std::pair<float, Rect>> cuts;  // what each hides of the shape, and its hole
+  const auto later = std::ranges::upper_bound(holes_, index, {}, &Hole::shape);
+  for (auto hole = later; hole != holes_.end(); ++hole) {
+    if (!hole->box.Overlaps(shape.seen)) continue;
+    if (hole->box.Contains(shape.seen)) {
+      clips.clear();
+      return;
+    }
+    const float hidden = Area(hole->box.Intersection(shape.seen));
+    if (large && hidden >= kWorthCutting) cuts.emplace_back(hidden, hole->box);
+  }
+  // The largest first, while the pieces stay few.
+  std::ranges::sort(cuts, std::ranges::greater{}, &std::pair<float, Rect>::first);
+  const Rect reach = Widened(shape.seen, kHoleMargin);
+  std::vector<Rect> pieces;
+  for (const auto& [hidden, hole] : cuts) {
+    pieces.clear();
+    for (const Rect& clip : clips) Subtract(clip, hole, pieces);
+    std::erase_if(pieces, [&](const Rect& piece) { return !piece.Overlaps(reach); });
+    if (pieces.size() <= kMostPieces) clips.swap(pieces);
+  }
+}
+
+void DrawList::Group() const {
+  grouped_ = true;
+  used_ = 0;
+  std::vector<Rect> clips;
+  for (std::size_t index = 0; index < shapes_.size(); ++index) {
+    const Shape& shape = shapes_[index];
+    ClipsOf(index, clips);
+    const auto corners = std::span{vertices_}.subspan(shape.firstVertex, shape.vertexCount);
+    const auto triangles = std::span{indices_}.subspan(shape.firstIndex, shape.indexCount);
+    for (const Rect& clip : clips) {
+      const State state{shape.state.texture, shape.state.blend, clip};
+      Batch& batch = Open(state, Widened(Seen(corners, clip), kMargin));
+      const int first = static_cast<int>(batch.vertices.size());
+      for (const int corner : triangles) batch.indices.push_back(first + corner);
+      batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
+    }
+  }
+}
+
+DrawList::Batch& DrawList::Open(const State& state, const Rect& bounds) const {
   const std::size_t stop = used_ > kLookBack ? used_ - kLookBack : 0;
   for (std::size_t index = used_; index-- > stop;) {
     Batch& batch = batches_[index];
@@ -58,13 +176,4 @@ DrawList::Batch& DrawList::Open(const State& state, const Rect& bounds) {
   batch.vertices.clear();
   batch.indices.clear();
   return batch;
-}
-
-void DrawList::Add(const State& state, std::span<const Vertex> corners,
-                   std::span<const int> triangles) {
-  if (corners.empty()) return;
-  Batch& batch = Open(state, BoundsOf(corners, state.clip));
-  const int first = static_cast<int>(batch.vertices.size());
-  for (const int corner : triangles) batch.indices.push_back(first + corner);
-  batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct Vertex {
 // One frame as triangles, grouped into as few batches as their order allows. A shape joins the
 // latest batch of its state that nothing drawn since overlaps, so the picture is the one that
 // strict order gives, with far fewer changes of texture or blending.
+//
+// An upright rectangle drawn opaque hides what lies wholly under it, which is left out, and a
+// large shape under a large one of them is drawn only around it: the same triangles, clipped to
+// the pieces of its clip that the cover leaves, so each pixel that shows is painted as before.
 class DrawList {
  public:
   struct State {
@@ -34,15 +39,42 @@ class DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
   };
+  // An opaque upright picture over the whole view that the frame begins with.
+  struct Backdrop {
+    TextureId texture;
+    std::span<const Vertex, 4> corners;
+  };
 
   void Clear();
   void Add(const State& state, std::span<const Vertex> corners, std::span<const int> triangles);
 
-  std::span<const Batch> batches() const { return {batches_.data(), used_}; }
+  std::span<const Batch> batches() const;
+  std::optional<Backdrop> backdrop(const Rect& view) const;
 
  private:
-  Batch& Open(const State& state, const Rect& bounds);
+  struct Shape {
+    State state;
+    Rect seen;  // its bounds within its clip
+    std::size_t firstVertex, vertexCount, firstIndex, indexCount;
+    bool cover;  // an opaque upright rectangle
+  };
+  struct Hole {
+    std::size_t shape;  // the cover, by its place in the order drawn
+    Rect box;           // what it surely paints, a margin inside its edges and its clip
+  };
 
-  std::vector<Batch> batches_;  // the first `used_` hold this frame; the rest keep their memory
-  std::size_t used_ = 0;
+  void Group() const;
+  // The clips under which the shape is drawn: its own, none when it is hidden, or pieces of it.
+  void ClipsOf(std::size_t index, std::vector<Rect>& clips) const;
+  Batch& Open(const State& state, const Rect& bounds) const;
+
+  std::vector<Shape> shapes_;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Hole> holes_;
+  // Grouped when first asked for after a change. The first `used_` batches hold this frame; the
+  // rest keep their memory.
+  mutable std::vector<Batch> batches_;
+  mutable std::size_t used_ = 0;
+  mutable bool grouped_ = true;
 };

@@ -3,6 +3,8 @@
 namespace {
 
 constexpr std::array kQuadTriangles{0, 1, 2, 0, 2, 3};
+// Square canvas units from which the solid middle of a slice is drawn opaque.
+constexpr float kLeastOpaque = 160 * 160;
 
 TextureId TextureOf(const Sprite* sprite) { return sprite ? sprite->texture : kNoTexture; }
 
@@ -29,6 +31,7 @@ void JoinPieces(SlicePieces& pieces) {
   // sprite alike, and stretches the sprite as much.
   const auto continues = [&](const SlicePiece& a, const SlicePiece& b, int axis) {
     const int other = 1 - axis;
+    if (a.solid != b.solid) return false;
     if (!same(a.box, b.box, other) || !same(a.uv, b.uv, other)) return false;
     if (!near(a.box.max[axis], b.box.min[axis]) || !near(a.uv.max[axis], b.uv.min[axis])) {
       return false;
@@ -76,10 +79,13 @@ void Painter::Quad(TextureId texture, const Rect& box, const Rect& uv, Color top
   list_.Add({texture, blend, clip}, corners, kQuadTriangles);
 }
 
+bool Painter::Covers(const Paint& paint) const {
+  return paint.blend != Blend::Add && std::min(At(paint, 1).a, At(paint, 0).a) * alpha >= 1;
+}
+
 void Painter::Picture(const Sprite* sprite, const Rect& box, const Paint& paint) {
   const Color top = At(paint, 1), bottom = At(paint, 0);
-  const bool solid = (!sprite || sprite->opaque) && paint.blend != Blend::Add &&
-                     std::min(top.a, bottom.a) * alpha >= 1;
+  const bool solid = (!sprite || sprite->opaque) && Covers(paint);
   const bool upright = transform.x.y == 0 && transform.y.x == 0;
   if (solid && upright && transform(box).Intersection(clip).Contains(view_)) {
     list_.Clear();  // nothing drawn so far can be seen
@@ -98,8 +104,9 @@ void Painter::PicturePiece(const Sprite& sprite, const Rect& box, const Rect& pi
        colorAt(piece.max.y), colorAt(piece.min.y), paint.blend);
 }
 
-void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow,
-                        float band) {
+void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint,
+                        const Slicing& slicing) {
+  const auto [hollow, band, solidMiddle] = slicing;
   const Vec2 size = box.Size();
   if (size.x <= 0 || size.y <= 0) return;
   const Vec2 low{sprite.border.left, sprite.border.bottom};
@@ -115,7 +122,8 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& pain
     for (int column = 0; column < 3; ++column) {
       if (hollow && row == 1 && column == 1) continue;
       SlicePiece piece{{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}},
-                       {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}}};
+                       {{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}},
+                       solidMiddle && row == 1 && column == 1};
       if (hollow && band > 0 && (row == 1) != (column == 1)) {
         // Keep the outer `band` of the edge, and the part of the sprite that lies there.
         const int axis = row == 1 ? 0 : 1;
@@ -139,10 +147,13 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& pain
   JoinPieces(pieces);
   const auto colorAt = [&](float y) { return At(paint, (y - box.min.y) / size.y); };
   for (const SlicePiece& piece : pieces) {
+    // A small opaque piece would cost a batch of its own between the blended ones around it.
+    const Vec2 extent = transform(piece.box).Size();
+    const bool opaque = piece.solid && extent.x * extent.y >= kLeastOpaque && Covers(paint);
     Quad(sprite.texture, piece.box,
          {OnPage(&sprite, {piece.uv.min.x, piece.uv.max.y}),
           OnPage(&sprite, {piece.uv.max.x, piece.uv.min.y})},
-         colorAt(piece.box.max.y), colorAt(piece.box.min.y), paint.blend);
+         colorAt(piece.box.max.y), colorAt(piece.box.min.y), opaque ? Blend::Opaque : paint.blend);
   }
 }
 

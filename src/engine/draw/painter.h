@@ -19,11 +19,23 @@ struct Paint {
 struct SlicePiece {
   Rect box;
   Rect uv;
+  bool solid = false;  // shows only opaque pixels of the sprite
 };
 using SlicePieces = std::vector<SlicePiece>;
 // Joins neighbouring pieces that show the sprite as one would, so that a disc or a pill whose
-// borders meet takes fewer quads.
+// borders meet takes fewer quads. A solid piece joins only solid ones.
 void JoinPieces(SlicePieces& pieces);
+
+// How a nine-sliced sprite is painted.
+struct Slicing {
+  bool hollow = false;  // leaves out the middle
+  // A hollow slice whose inside something opaque will cover can paint its edges only `band` deep
+  // (0: the whole border); the corners stay whole.
+  float band = 0;
+  // The sprite is opaque between its borders: an opaque paint there replaces what lies beneath,
+  // which then need not be drawn.
+  bool solidMiddle = false;
+};
 
 // Draws in one object's coordinates. A null sprite draws plain colour. Copy a painter to change its
 // transform, alpha or clip for a while.
@@ -43,10 +55,8 @@ class Painter {
   // box draw the picture as one quad would, and those left out cost nothing.
   void PicturePiece(const Sprite& sprite, const Rect& box, const Rect& piece, const Paint& paint);
   // Stretches only between the sprite's borders, which shrink alike when the box is too small.
-  // `hollow` leaves out the middle. A hollow slice whose inside something opaque will cover can
-  // paint its edges only `band` deep (0: the whole border); the corners stay whole.
-  void NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint, bool hollow = false,
-                 float band = 0);
+  void NineSlice(const Sprite& sprite, const Rect& box, const Paint& paint,
+                 const Slicing& slicing = {});
   // A convex polygon.
   void Polygon(const Sprite* sprite, std::span<const Corner> corners, Blend blend = Blend::Normal);
   // Straight strokes from point to point; the sprite's middle column runs along them.
@@ -64,6 +74,8 @@ class Painter {
   Rect clip;  // canvas units
 
  private:
+  // Whether the paint hides what lies under the opaque pixels it is put on.
+  bool Covers(const Paint& paint) const;
   void Quad(TextureId texture, const Rect& box, const Rect& uv, Color top, Color bottom,
             Blend blend);
   Vertex ToVertex(Vec2 position, Color color, Vec2 uv) const;

@@ -8,7 +8,7 @@ void Image::OnDraw(Painter& painter) {
   const Paint paint{color, lowerColor, blend};
   const Vec2 size = object().size;
   if (sprite && sprite->border.left + sprite->border.top > 0) {
-    painter.NineSlice(*sprite, object().Box(), paint, hollow);
+    painter.NineSlice(*sprite, object().Box(), paint, {.hollow = hollow});
   } else if (sprite && keepsShape) {
     const float fit = std::min(size.x / sprite->size.x, size.y / sprite->size.y);
     painter.Picture(sprite, Rect::Around({0, 0}, sprite->size * fit), paint);

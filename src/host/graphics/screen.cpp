@@ -34,18 +34,6 @@ SDL_Rect ToPixels(const Viewport& viewport, const Rect& box) {
   return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-// Whether the frame begins with an upright opaque picture over the whole view.
-bool BeginsWithBackdrop(const DrawList& list, const Rect& view) {
-  if (list.batches().empty()) return false;
-  const DrawList::Batch& first = list.batches().front();
-  if (first.state.blend != Blend::Opaque || first.vertices.size() < 4) return false;
-  const std::span<const Vertex> corners = first.vertices;
-  const Vec2 topLeft = corners[0].position, bottomRight = corners[2].position;
-  const Rect box{corners[3].position, corners[1].position};
-  return topLeft == Vec2{box.min.x, box.max.y} && bottomRight == Vec2{box.max.x, box.min.y} &&
-         box.Intersection(first.state.clip).Contains(view);
-}
-
 }  // namespace
 
 // A renderer needs a window, even when it draws only into a texture.
@@ -117,18 +105,18 @@ void Screen::UploadGlyphs() {
 }
 
 void Screen::Erase(const DrawList& list) {
-  const bool backdrop = BeginsWithBackdrop(list, viewport_.view);
+  const auto backdrop = list.backdrop(viewport_.view);
   if (viewport_.size == size() && backdrop) return;
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
-  if (backdrop) FillBars(list.batches().front());
+  if (backdrop) FillBars(*backdrop);
 }
 
 // The bars beside a view that is narrower than the window show the frame's backdrop, enlarged to
 // cover the whole window and darkened, so that a wide window keeps the scene's colours.
-void Screen::FillBars(const DrawList::Batch& backdrop) {
+void Screen::FillBars(const DrawList::Backdrop& backdrop) {
   constexpr int kDarkened = 110;  // of 255
-  const std::span<const Vertex> corners = std::span{backdrop.vertices}.first(4);
+  const std::span<const Vertex, 4> corners = backdrop.corners;
   const Rect box{corners[3].position, corners[1].position};
   const Vec2 window = size();
   const float scale = std::max(window.x / box.Size().x, window.y / box.Size().y);
@@ -144,7 +132,7 @@ void Screen::FillBars(const DrawList::Batch& backdrop) {
     uvs[i] = corners[i].uv;
   }
   constexpr std::array<int, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
-  SDL_Texture* texture = Texture(backdrop.state.texture);
+  SDL_Texture* texture = Texture(backdrop.texture);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderGeometryRaw(renderer_.get(), texture, &positions.front().x, sizeof(Vec2), colors.data(),

@@ -45,7 +45,7 @@ class Screen {
 
   void UploadGlyphs();
   void Erase(const DrawList& list);
-  void FillBars(const DrawList::Batch& backdrop);
+  void FillBars(const DrawList::Backdrop& backdrop);
   void DrawBatch(const DrawList::Batch& batch);
   SDL_Texture* Texture(TextureId id);
 

@@ -143,7 +143,7 @@ Ref<ScrollView> Scroller(Parent parent, std::string name, Vec2 at, Vec2 size) {
   window->clips = true;
   Ref<ScrollView> view = window->Add<ScrollView>();
   view->content = Group(window, "Content", {0, size.y / 2});
-  const RoundedBrush brush{parent->game(), "ui/disc"};
+  const RoundedBrush brush{parent->game(), "ui/disc", true};
   Group(window, "Thumb")->Add<Drawing>([view, brush](Painter& painter, float) {
     if (view->Range() <= 0) return;
     const Vec2 half = view->object().size / 2.f - 8.f;

@@ -16,8 +16,9 @@ Rect Inset(const Rect& box, float by) { return {box.min + by, box.max - by}; }
 
 }  // namespace
 
-RoundedBrush::RoundedBrush(Game& game, const std::string& discs)
-    : discs_{game.sprite(discs + "-s"), game.sprite(discs + "-m"), game.sprite(discs + "-l")} {}
+RoundedBrush::RoundedBrush(Game& game, const std::string& discs, bool solid)
+    : discs_{game.sprite(discs + "-s"), game.sprite(discs + "-m"), game.sprite(discs + "-l")},
+      solid_(solid) {}
 
 void RoundedBrush::Fill(Painter painter, const Rect& box, float radius, const Paint& paint,
                         bool hollow, float band) const {
@@ -30,11 +31,14 @@ void RoundedBrush::Fill(Painter painter, const Rect& box, float radius, const Pa
   });
   const float zoom = radius / std::max(disc.border.left, 1.f);
   painter.transform = painter.transform * Transform::Of({0, 0}, Vec2{zoom}, 0);
-  painter.NineSlice(disc, {box.min / zoom, box.max / zoom}, paint, hollow, band / zoom);
+  painter.NineSlice(disc, {box.min / zoom, box.max / zoom}, paint,
+                    {.hollow = hollow, .band = band / zoom, .solidMiddle = solid_});
 }
 
 PlateImage::PlateImage(Game& game)
-    : white_(game, "ui/disc"), gold_(game, "ui/gold-disc"), soft_(game, "ui/soft-disc") {}
+    : white_(game, "ui/disc", true),
+      gold_(game, "ui/gold-disc", true),
+      soft_(game, "ui/soft-disc", false) {}
 
 void PlateImage::OnDraw(Painter& painter) {
   Rect box = object().Box();

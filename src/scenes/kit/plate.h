@@ -13,7 +13,8 @@ inline constexpr float kRound = 10'000;
 class RoundedBrush {
  public:
   // `discs`: "ui/disc" (white), "ui/gold-disc", or "ui/soft-disc" (white, fading to its edge).
-  RoundedBrush(Game& game, const std::string& discs);
+  // A `solid` brush's discs are opaque inside their rims.
+  RoundedBrush(Game& game, const std::string& discs, bool solid);
   // `hollow` leaves out all but a border as wide as the radius; along the straight sides only the
   // outer `band` of it, when that is not 0 (what lies further in will be covered).
   void Fill(Painter painter, const Rect& box, float radius, const Paint& paint, bool hollow = false,
@@ -21,6 +22,7 @@ class RoundedBrush {
 
  private:
   std::array<const Sprite*, 3> discs_;  // smallest first
+  bool solid_;
 };
 
 // The kit's surface: a rounded slab in the image's colour with a gold rim, filling its object's

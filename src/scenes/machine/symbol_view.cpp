@@ -54,7 +54,8 @@ class SymbolView : public Component {
 
   void DrawStill(Painter& painter, Emphasis emphasis) const {
     if (emphasis == Emphasis::Lit) {
-      painter.NineSlice(*look_.halo, Rect::Around({0, 0}, Box().Size() + 54.f), {look_.glow}, true);
+      painter.NineSlice(*look_.halo, Rect::Around({0, 0}, Box().Size() + 54.f), {look_.glow},
+                        {.hollow = true});
     }
     const bool dimmed = emphasis == Emphasis::Dimmed;
     painter.Picture(look_.picture, Box(), {dimmed ? Color{0.55f, 0.55f, 0.6f, 0.7f} : kWhite});
