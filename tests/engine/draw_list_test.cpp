@@ -178,6 +178,44 @@ TEST(DrawList, WhatOpaqueRectanglesHideIsLeftOutAndTheRestShowsAsBefore) {
   EXPECT_GT(pieces, 0);
 }
 
+// A blended picture known to be opaque over a box hides what lies wholly under that box, unless
+// it is faded or turned.
+TEST(Painter, APictureCoveredOverABoxHidesWhatLiesWhollyUnderIt) {
+  BlockFonts fonts;
+  const Sprite card{.texture = 3, .size = {500, 400}, .uv = {{0, 0}, {0.5f, 0.5f}}};
+  struct Case {
+    float alpha;
+    float degrees;
+    std::vector<int> drawn;
+  };
+  const std::vector<Case> cases{{1, 0, {1, 2}}, {0.9f, 0, {0, 1, 2}}, {1, 30, {0, 1, 2}}};
+  for (const Case& test : cases) {
+    DrawList list;
+    Painter painter{list, fonts, kView};
+    // One wholly under the middle, and one reaching past it.
+    painter.Picture(nullptr, Rect::Around({0, 0}, {60, 60}), {Rgb(0xff0000, 0.5f)});
+    painter.Picture(nullptr, Rect::Around({230, 0}, {60, 60}), {Rgb(0xff0000, 0.5f)});
+    Painter turned = painter;
+    turned.transform = Transform::Of({0, 0}, Vec2{1}, test.degrees);
+    turned.alpha = test.alpha;
+    const Rect box = Rect::Around({0, 0}, card.size);
+    turned.Picture(&card, box, {});
+    turned.Covered({box.min + 20.f, box.max - 20.f}, {});
+    std::vector<int> drawn;  // the squares by their place, and the card as 2
+    for (const DrawList::Batch& batch : list.batches()) {
+      for (std::size_t i = 0; i < batch.vertices.size(); i += 4) {
+        if (batch.state.texture == card.texture) {
+          drawn.push_back(2);
+        } else {
+          drawn.push_back(batch.vertices[i].position.x < 100 ? 0 : 1);
+        }
+      }
+    }
+    std::ranges::sort(drawn);
+    EXPECT_EQ(drawn, test.drawn) << test.alpha << " " << test.degrees;
+  }
+}
+
 // The opaque middle of a large slice hides what lies beneath; a small one stays with the
 // blended pieces around it, and a paint that lets light through never hides anything.
 TEST(Painter, ASolidMiddleIsOpaqueWhenLargeAndUnfaded) {

@@ -75,7 +75,7 @@ TEST(Screen, WhatACoverHidesIsNotDrawnAndNoPixelChanges) {
     for (const DrawList::Batch& batch : list.batches()) triangles += batch.indices.size() / 3;
     return std::pair{screen.ReadPixels(), triangles};
   };
-  for (const Pixels size : {Pixels{200, 192}, Pixels{73, 130}, Pixels{540, 960}}) {
+  for (const Pixels size : {Pixels{270, 480}, Pixels{311, 553}, Pixels{540, 960}}) {
     Screen screen{pictures, fonts, size};
     const auto [covered, fewer] = frame(screen, 1);
     const auto [drawn, all] = frame(screen, kBlended);

@@ -10,12 +10,11 @@ constexpr std::size_t kLookBack = 16;
 // small screen, never lets two shapes share a pixel that the bounds keep apart.
 constexpr float kMargin = 2;
 // Canvas units by which a hole keeps inside its cover, so that no pixel of it is one that the
-// cover leaves unpainted, however a renderer rounds its edges: a pixel on a screen 70 wide. A
-// piece of a clip so far from a shape holds none of its pixels.
-constexpr float kHoleMargin = 16;
-// Square canvas units that a cover must hide of a shape before the shape is drawn around it:
-// each piece costs a batch, which must save more pixels than it costs.
-constexpr float kWorthCutting = 160 * 160;
+// cover leaves unpainted, however a renderer rounds its edges: a pixel in the smallest window,
+// 270 wide.
+constexpr float kHoleMargin = 4;
+// Square canvas units that each piece of a cut must keep from being drawn, to pay for its batch.
+constexpr float kWorthAPiece = 256 * 256;
 // The most pieces into which one shape's clip is cut.
 constexpr std::size_t kMostPieces = 8;
 
@@ -90,11 +89,19 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners,
   const bool cover =
       state.blend == Blend::Opaque && IsUpright(corners) && std::ranges::equal(triangles, kQuad);
   const Rect seen = Seen(corners, state.clip);
-  if (cover) holes_.push_back({shapes_.size(), Widened(seen, -kHoleMargin)});
+  const Rect hole = Widened(seen, -kHoleMargin);
+  if (cover && Area(hole) > 0) holes_.push_back({shapes_.size(), hole});
   shapes_.push_back(
       {state, seen, vertices_.size(), corners.size(), indices_.size(), triangles.size(), cover});
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
   indices_.insert(indices_.end(), triangles.begin(), triangles.end());
+  grouped_ = false;
+}
+
+void DrawList::Hide(const Rect& box) {
+  const Rect hole = Widened(box, -kHoleMargin);
+  if (shapes_.empty() || Area(hole) <= 0 || !shapes_.back().seen.Contains(box)) return;
+  holes_.push_back({shapes_.size() - 1, hole});
   grouped_ = false;
 }
 
@@ -114,7 +121,7 @@ std::optional<DrawList::Backdrop> DrawList::backdrop(const Rect& view) const {
 void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
   const Shape& shape = shapes_[index];
   clips.assign(1, shape.state.clip);
-  const bool large = Area(shape.seen) >= kWorthCutting;
+  const bool large = Area(shape.seen) >= kWorthAPiece;
   std::vector<std::pair<float, Rect>> cuts;  // what each hides of the shape, and its hole
   const auto later = std::ranges::upper_bound(holes_, index, {}, &Hole::shape);
   for (auto hole = later; hole != holes_.end(); ++hole) {
@@ -124,17 +131,18 @@ void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
       return;
     }
     const float hidden = Area(hole->box.Intersection(shape.seen));
-    if (large && hidden >= kWorthCutting) cuts.emplace_back(hidden, hole->box);
+    if (large && hidden >= kWorthAPiece) cuts.emplace_back(hidden, hole->box);
   }
   // The largest first, while the pieces stay few.
   std::ranges::sort(cuts, std::ranges::greater{}, &std::pair<float, Rect>::first);
-  const Rect reach = Widened(shape.seen, kHoleMargin);
+  const Rect reach = Widened(shape.seen, kMargin);  // a piece beyond it holds none of its pixels
   std::vector<Rect> pieces;
   for (const auto& [hidden, hole] : cuts) {
     pieces.clear();
     for (const Rect& clip : clips) Subtract(clip, hole, pieces);
     std::erase_if(pieces, [&](const Rect& piece) { return !piece.Overlaps(reach); });
-    if (pieces.size() <= kMostPieces) clips.swap(pieces);
+    const float more = static_cast<float>(pieces.size()) - static_cast<float>(clips.size());
+    if (pieces.size() <= kMostPieces && more * kWorthAPiece <= hidden) clips.swap(pieces);
   }
 }
 

@@ -47,6 +47,9 @@ class DrawList {
 
   void Clear();
   void Add(const State& state, std::span<const Vertex> corners, std::span<const int> triangles);
+  // The shape just added is opaque over this box, as an opaque rectangle would be, though it is
+  // blended. It must span the box.
+  void Hide(const Rect& box);
 
   std::span<const Batch> batches() const;
   std::optional<Backdrop> backdrop(const Rect& view) const;

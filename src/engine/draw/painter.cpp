@@ -3,8 +3,9 @@
 namespace {
 
 constexpr std::array kQuadTriangles{0, 1, 2, 0, 2, 3};
-// Square canvas units from which the solid middle of a slice is drawn opaque.
-constexpr float kLeastOpaque = 160 * 160;
+// Square canvas units from which the solid middle of a slice is drawn opaque: a smaller one hides
+// too little to pay for the batches it takes between the blended ones around it.
+constexpr float kLeastOpaque = 400 * 400;
 
 TextureId TextureOf(const Sprite* sprite) { return sprite ? sprite->texture : kNoTexture; }
 
@@ -94,6 +95,11 @@ void Painter::Picture(const Sprite* sprite, const Rect& box, const Paint& paint)
        solid ? Blend::Opaque : paint.blend);
 }
 
+void Painter::Covered(const Rect& box, const Paint& paint) {
+  const bool upright = transform.x.y == 0 && transform.y.x == 0;
+  if (upright && Covers(paint)) list_.Hide(transform(box).Intersection(clip));
+}
+
 void Painter::PicturePiece(const Sprite& sprite, const Rect& box, const Rect& piece,
                            const Paint& paint) {
   const auto share = [&](Vec2 point) { return (point - box.min) / box.Size(); };
@@ -147,7 +153,6 @@ void Painter::NineSlice(const Sprite& sprite, const Rect& box, const Paint& pain
   JoinPieces(pieces);
   const auto colorAt = [&](float y) { return At(paint, (y - box.min.y) / size.y); };
   for (const SlicePiece& piece : pieces) {
-    // A small opaque piece would cost a batch of its own between the blended ones around it.
     const Vec2 extent = transform(piece.box).Size();
     const bool opaque = piece.solid && extent.x * extent.y >= kLeastOpaque && Covers(paint);
     Quad(sprite.texture, piece.box,

@@ -51,6 +51,9 @@ class Painter {
       : clip(view), list_(list), fonts_(fonts), view_(view) {}
 
   void Picture(const Sprite* sprite, const Rect& box, const Paint& paint = {});
+  // The picture just drawn with this paint is opaque over `box`: what lies beneath need not be
+  // drawn there.
+  void Covered(const Rect& box, const Paint& paint);
   // What the picture, drawn in `box`, shows in `piece` (a part of the box): pieces that tile the
   // box draw the picture as one quad would, and those left out cost nothing.
   void PicturePiece(const Sprite& sprite, const Rect& box, const Rect& piece, const Paint& paint);

@@ -9,11 +9,15 @@ void Image::OnDraw(Painter& painter) {
   const Vec2 size = object().size;
   if (sprite && sprite->border.left + sprite->border.top > 0) {
     painter.NineSlice(*sprite, object().Box(), paint, {.hollow = hollow});
-  } else if (sprite && keepsShape) {
-    const float fit = std::min(size.x / sprite->size.x, size.y / sprite->size.y);
-    painter.Picture(sprite, Rect::Around({0, 0}, sprite->size * fit), paint);
-  } else {
-    painter.Picture(sprite, object().Box(), paint);
+    return;
+  }
+  if (!sprite) return painter.Picture(nullptr, object().Box(), paint);
+  const float fit = std::min(size.x / sprite->size.x, size.y / sprite->size.y);
+  const Rect box = keepsShape ? Rect::Around({0, 0}, sprite->size * fit) : object().Box();
+  painter.Picture(sprite, box, paint);
+  if (solidInset > 0) {
+    const Vec2 inset = solidInset * box.Size() / sprite->size;
+    painter.Covered({box.min + inset, box.max - inset}, paint);
   }
 }
 

@@ -12,6 +12,9 @@ class Image : public Component {
   Blend blend = Blend::Normal;
   bool keepsShape = false;  // fits the sprite inside the box instead of stretching it
   bool hollow = false;      // a nine-sliced frame whose middle is empty
+  // Of an unsliced sprite, units of its own size by which its opaque middle keeps inside its
+  // edges (0: none is known), so that what lies under that middle is not drawn.
+  float solidInset = 0;
 
   // By resource path; throws when nothing was baked under it.
   void SetSprite(std::string_view path);

@@ -10,6 +10,8 @@ using namespace ui;
 constexpr Vec2 kTile{500, 404}, kPitch{524, 476};
 constexpr float kLogoHeight = 190;
 constexpr float kLogoScale = 0.84f, kLogoShift = 60;
+// Of a card as baked, how far its opaque face keeps inside the rounded corners of its rim.
+constexpr float kCardSolidInset = 20;
 
 // The eight machines of the scene "2", in the order of their live ids.
 constexpr std::array<std::string_view, 8> kMultiTitles{
@@ -21,7 +23,7 @@ Ref<Button> Tile(Parent list, const std::string& art, std::string_view title) {
   const float phase = Scatter(static_cast<int>(list->children().size()));
   Ref<Button> tile = BareButton(list, "Tile" + art, {0, 0}, kTile);
   const Ref<Object> face = FaceOf(tile);
-  Picture(face, "lobby/tiles/card-" + art);
+  Picture(face, "lobby/tiles/card-" + art)->solidInset = kCardSolidInset;
   Animate(Picture(face, "lobby/tiles/mascot-" + art, {.at = {0, 16}}),
           motion::Bob(6, 2.6f, phase) + motion::Sway(2.5f, 3.7f, phase));
   Sparkles(face, {0, 40}, {420, 220}, 1.2f);
