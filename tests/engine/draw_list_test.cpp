@@ -159,6 +159,12 @@ TEST(DrawList, WhatOpaqueRectanglesHideIsLeftOutAndTheRestShowsAsBefore) {
                                      : Vec2{between(200, 900), between(200, 900)};
       shapes.push_back(
           {{static_cast<TextureId>(random() % 3), blend, clip}, Rect::Around(at, size)});
+      if (i % 7 == 3) {  // two covers that meet, as the halves of a panel do
+        Shape& lower = shapes.back();
+        lower.state.blend = Blend::Opaque;
+        const Rect box = lower.box;
+        shapes.push_back({lower.state, {{box.min.x, box.max.y}, {box.max.x, box.max.y + size.y}}});
+      }
     }
     for (std::size_t i = 0; i < shapes.size(); ++i) Add(list, shapes[i], static_cast<int>(i));
     for (int sample = 0; sample < 3000; ++sample) {

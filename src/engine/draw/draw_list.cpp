@@ -14,9 +14,9 @@ constexpr float kMargin = 2;
 // 270 wide.
 constexpr float kHoleMargin = 4;
 // Square canvas units that each piece of a cut must keep from being drawn, to pay for its batch.
-constexpr float kWorthAPiece = 256 * 256;
+constexpr float kWorthAPiece = 128 * 128;
 // The most pieces into which one shape's clip is cut.
-constexpr std::size_t kMostPieces = 8;
+constexpr std::size_t kMostPieces = 24;
 
 constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
 
@@ -38,6 +38,15 @@ Rect Union(const Rect& a, const Rect& b) {
 float Area(const Rect& box) {
   const Vec2 size = glm::max(box.Size(), Vec2{0});
   return size.x * size.y;
+}
+
+// Whether the two rectangles together make one, meeting along the whole of a side.
+bool Continues(const Rect& a, const Rect& b) {
+  const bool column =
+      a.min.x == b.min.x && a.max.x == b.max.x && (a.max.y == b.min.y || b.max.y == a.min.y);
+  const bool row =
+      a.min.y == b.min.y && a.max.y == b.max.y && (a.max.x == b.min.x || b.max.x == a.min.x);
+  return column || row;
 }
 
 // The parts of `box` outside `hole`: bands above and below it, and beside it between them.
@@ -89,8 +98,7 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners,
   const bool cover =
       state.blend == Blend::Opaque && IsUpright(corners) && std::ranges::equal(triangles, kQuad);
   const Rect seen = Seen(corners, state.clip);
-  const Rect hole = Widened(seen, -kHoleMargin);
-  if (cover && Area(hole) > 0) holes_.push_back({shapes_.size(), hole});
+  if (cover) AddHole(shapes_.size(), seen);
   shapes_.push_back(
       {state, seen, vertices_.size(), corners.size(), indices_.size(), triangles.size(), cover});
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
@@ -99,10 +107,24 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners,
 }
 
 void DrawList::Hide(const Rect& box) {
-  const Rect hole = Widened(box, -kHoleMargin);
-  if (shapes_.empty() || Area(hole) <= 0 || !shapes_.back().seen.Contains(box)) return;
-  holes_.push_back({shapes_.size() - 1, hole});
+  if (shapes_.empty() || !shapes_.back().seen.Contains(box)) return;
+  AddHole(shapes_.size() - 1, box);
   grouped_ = false;
+}
+
+void DrawList::AddHole(std::size_t shape, const Rect& painted) {
+  // A cover that continues the one drawn just before it, as the halves of a strip do, makes one
+  // hole with it: what lies under their seam is hidden too.
+  if (!holes_.empty() && holes_.back().last + 1 == shape &&
+      Continues(holes_.back().painted, painted)) {
+    Hole& run = holes_.back();
+    run.last = shape;
+    run.painted = Union(run.painted, painted);
+    run.box = Widened(run.painted, -kHoleMargin);
+    return;
+  }
+  const Rect box = Widened(painted, -kHoleMargin);
+  if (Area(box) > 0) holes_.push_back({shape, shape, painted, box});
 }
 
 std::span<const DrawList::Batch> DrawList::batches() const {

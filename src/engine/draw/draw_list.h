@@ -61,11 +61,14 @@ class DrawList {
     std::size_t firstVertex, vertexCount, firstIndex, indexCount;
     bool cover;  // an opaque upright rectangle
   };
+  // What one cover, or a run of covers drawn one after another, paints.
   struct Hole {
-    std::size_t shape;  // the cover, by its place in the order drawn
-    Rect box;           // what it surely paints, a margin inside its edges and its clip
+    std::size_t shape, last;  // the first cover and the last, by their places in the order drawn
+    Rect painted;
+    Rect box;  // what it surely paints, a margin inside its edges
   };
 
+  void AddHole(std::size_t shape, const Rect& painted);
   void Group() const;
   // The clips under which the shape is drawn: its own, none when it is hidden, or pieces of it.
   void ClipsOf(std::size_t index, std::vector<Rect>& clips) const;
