@@ -8,6 +8,13 @@
 
 namespace QX {
 
+namespace {
+
+// Nothing of the kit's settings has been stored yet: the kit's first run is due.
+bool FirstRunIsDue(const PreferenceStore& store) { return !store.Has(keys::kMusicVolume); }
+
+}  // namespace
+
 QXSetting::Values& QXSetting::Of(Game& game) { return game.Shared<Values>(); }
 
 void QXSetting::OnWake() {
@@ -15,7 +22,7 @@ void QXSetting::OnWake() {
   QXNumber& gold = Of(game()).Gold;
   const double brought = balance::Stored(game());
   gold = QXNumber{IncType::VALUE, "n0", 0, kMostGold, brought};
-  const bool firstRun = !store().Has(keys::kMusicVolume);
+  const bool firstRun = FirstRunIsDue(store());
   Load(game());
   // A scene opens on the true balance; only the first run's top-up is counted up before the
   // player's eyes, as the gift it is.
@@ -32,7 +39,7 @@ void QXSetting::OnStart() {
 void QXSetting::Load(Game& game) {
   Values& values = Of(game);
   const PreferenceStore& store = game.store();
-  if (!store.Has(keys::kMusicVolume)) {
+  if (FirstRunIsDue(store)) {
     balance::RaiseTo(game, kFirstRunGold, "first machine");
     Save(game);
     values.bFirstRun = true;

@@ -65,10 +65,11 @@ void Subtract(const Rect& box, const Rect& hole, std::vector<Rect>& pieces) {
 // Whether the corners run top left, top right, bottom right, bottom left around an upright
 // rectangle, as a quad's do.
 bool IsUpright(std::span<const Vertex> corners) {
-  if (corners.size() != 4) return false;
-  const Rect box{corners[3].position, corners[1].position};
-  return corners[0].position == Vec2{box.min.x, box.max.y} &&
-         corners[2].position == Vec2{box.max.x, box.min.y};
+  enum Corner { kTopLeft, kTopRight, kBottomRight, kBottomLeft, kCorners };
+  if (corners.size() != kCorners) return false;
+  const Rect box{corners[kBottomLeft].position, corners[kTopRight].position};
+  return corners[kTopLeft].position == Vec2{box.min.x, box.max.y} &&
+         corners[kBottomRight].position == Vec2{box.max.x, box.min.y};
 }
 
 // Up to this many shapes, a batch's own are tested one by one: small neighbours such as badges
