@@ -7,6 +7,7 @@
 // Owning handles for SDL's objects, without SDL's headers.
 
 struct Mix_Chunk;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;

@@ -84,20 +84,85 @@ TEST(DrawList, KeepsTheOrderOfEveryPairThatOverlaps) {
       shapes.push_back({state, Rect::Around(at, {between(4, 300), between(4, 300)})});
       Add(list, shapes.back(), i);
     }
+    // A shape wholly outside its clip shows nothing and is left out.
+    const auto shows = [&](const Shape& shape) { return shape.box.Overlaps(shape.state.clip); };
     const std::vector<int> order = DrawnOrder(list);
-    ASSERT_EQ(order.size(), shapes.size());
+    ASSERT_EQ(order.size(), std::ranges::count_if(shapes, shows));
     std::vector<std::size_t> place(shapes.size());
     for (std::size_t i = 0; i < order.size(); ++i) place[order[i]] = i;
     for (std::size_t a = 0; a < shapes.size(); ++a) {
       const Rect seenA = shapes[a].box.Intersection(shapes[a].state.clip);
       for (std::size_t b = a + 1; b < shapes.size(); ++b) {
-        if (seenA.Overlaps(shapes[b].box.Intersection(shapes[b].state.clip))) {
+        if (shows(shapes[a]) && shows(shapes[b]) &&
+            seenA.Overlaps(shapes[b].box.Intersection(shapes[b].state.clip))) {
           ASSERT_LT(place[a], place[b]) << "shapes " << a << " and " << b;
         }
       }
     }
     EXPECT_LT(list.batches().size(), shapes.size() * 3 / 4);
   }
+}
+
+// The last veil parts the frame: the base keeps its shapes whole under a cover of the top, and
+// neither part's batches hold a shape of the other. A small or opaque tint is no veil.
+TEST(DrawList, TheLastVeilPartsTheFrameAndACoverOverItHidesNothingBeneath) {
+  const DrawList::State pictures{.texture = 1, .clip = kView};
+  const DrawList::State plain{.texture = kNoTexture, .clip = kView};
+  const Shape backdrop{pictures, kView};
+  const Shape cover{{.texture = 1, .blend = Blend::Opaque, .clip = kView},
+                    Rect::Around({0, 0}, {600, 600})};
+  const auto tint = [&](float alpha, Vec2 size, int number, DrawList& list) {
+    const auto corner = [&](Vec2 at) {
+      const auto a = static_cast<std::uint8_t>(alpha * 255);
+      return Vertex{at, {0, 0, 0, a}, Vec2{static_cast<float>(number)}};
+    };
+    const Rect box = Rect::Around({0, 0}, size);
+    const std::array corners{corner({box.min.x, box.max.y}), corner(box.max),
+                             corner({box.max.x, box.min.y}), corner(box.min)};
+    list.Add(plain, corners, kQuad);
+  };
+  struct Case {
+    float alpha;
+    Vec2 size;
+    std::size_t base;
+    float veil;
+  };
+  const std::vector<Case> cases{
+      {0.6f, kCanvas, 2, 0.6f}, {0.6f, {300, 300}, 3, 0}, {1, kCanvas, 3, 0}};
+  for (const Case& test : cases) {
+    DrawList list;
+    Add(list, backdrop, 0);
+    tint(test.alpha, test.size, 1, list);
+    Add(list, cover, 2);
+    EXPECT_EQ(list.baseShapes(), test.base) << test.alpha;
+    EXPECT_NEAR(list.veil(), test.veil, 0.01f) << test.alpha;
+    const auto batches = list.batches();
+    std::vector<int> base;
+    for (const DrawList::Batch& batch : batches.first(list.baseBatches())) {
+      for (const Vertex& corner : batch.vertices) base.push_back(static_cast<int>(corner.uv.x));
+    }
+    if (test.base == 2) {
+      EXPECT_EQ(base, (std::vector{0, 0, 0, 0, 1, 1, 1, 1}));  // the backdrop whole
+    }
+  }
+}
+
+// Within a box, only the shapes of the base that reach into it, each clipped to it.
+TEST(DrawList, TheBaseWithinABoxHoldsOnlyWhatReachesIntoItClippedToIt) {
+  DrawList list;
+  const DrawList::State plates{.texture = 1, .clip = kView};
+  Add(list, {plates, Rect::Around({-300, 0}, {200, 200})}, 0);
+  Add(list, {plates, Rect::Around({300, 0}, {200, 200})}, 1);
+  Add(list, {plates, Rect::Around({0, 0}, {1000, 100})}, 2);
+  const Rect box = Rect::Around({300, 0}, {50, 50});
+  std::vector<int> drawn;
+  for (const DrawList::Batch& batch : list.BaseWithin(box)) {
+    EXPECT_TRUE(box.Contains(batch.state.clip));
+    for (std::size_t i = 0; i < batch.indices.size(); i += kQuad.size()) {
+      drawn.push_back(static_cast<int>(batch.vertices[batch.indices[i]].uv.x));
+    }
+  }
+  EXPECT_EQ(drawn, (std::vector{1, 2}));
 }
 
 // What each point shows, as the shapes that paint it from the last opaque one up: drawn one by

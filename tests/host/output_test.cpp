@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "engine/draw/painter.h"
@@ -81,6 +82,62 @@ TEST(Screen, WhatACoverHidesIsNotDrawnAndNoPixelChanges) {
     const auto [drawn, all] = frame(screen, kBlended);
     EXPECT_EQ(covered, drawn) << size.x;
     EXPECT_GT(fewer, all) << size.x;  // the backdrop in pieces, less the square under the cover
+  }
+}
+
+// Frames in which shapes move, appear and go, a number counts and a veil with something over it
+// comes and goes, and the window grows: each comes out as the same frame drawn whole, though only
+// what changed is drawn again. Under a dark veil what lies beneath may lag, but for no more than a
+// few frames.
+TEST(Screen, DrawsAgainOnlyWhatChangedAndEachPixelComesOutAsWhenDrawnWhole) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // Each screen needs fonts of its own.
+  BakedPictures pictures{folders::Assets()}, otherPictures{folders::Assets()};
+  BakedFonts fonts{folders::Assets()}, otherFonts{folders::Assets()};
+  const auto frame = [&](Screen& screen, BakedFonts& fonts, int number, float veil, bool whole) {
+    DrawList list;
+    Painter painter{list, fonts, screen.BeginFrame()};
+    painter.Picture(nullptr, Rect::Around({0, 0}, kTallCanvas), {Rgb(0x3050a0), Rgb(0x102040)});
+    for (int i = 0; i < 12; ++i) {
+      const Vec2 at{-400.f + 70.f * static_cast<float>(i), 300.f * std::sin(0.7f * i)};
+      painter.Picture(nullptr, Rect::Around(at, {90, 90}), {Rgb(0xffcc00, 0.5f)});
+    }
+    const float step = 37.3f * static_cast<float>(number);
+    painter.Picture(nullptr, Rect::Around({-300 + step, 100}, {120, 80}), {Rgb(0xff00ff, 0.7f)});
+    if (number % 3 != 1) painter.Picture(nullptr, {{-50, -700}, {450, -200}}, {Rgb(0x20c020)});
+    painter.Words(std::to_string(1000 + 17 * number), {.size = 120, .color = Rgb(0xffffff)},
+                  Rect::Around({0, 600}, {800, 200}));
+    if (veil > 0) {
+      painter.Picture(nullptr, Rect::Around({0, 0}, kTallCanvas), {kBlack.WithAlpha(veil)});
+      painter.Picture(nullptr, Rect::Around({step - 200, -100}, {300, 300}), {Rgb(0xc02020)});
+    }
+    whole ? screen.DrawWhole(list) : screen.Draw(list);
+    return screen.ReadPixels();
+  };
+  // The veil of each frame: none, a light one, a dark one.
+  std::vector<float> veils(8, 0.f);
+  veils.insert(veils.end(), 5, 0.3f);
+  veils.insert(veils.end(), 3, 0.f);
+  veils.insert(veils.end(), 2 * Screen::kStillFrames + 1, 0.7f);
+  veils.insert(veils.end(), 3, 0.f);
+  for (const Pixels size : {Pixels{270, 480}, Pixels{311, 553}, Pixels{400, 192}}) {
+    Screen kept{pictures, fonts, size}, whole{otherPictures, otherFonts, size};
+    int lagging = 0;
+    for (std::size_t number = 0; number < veils.size(); ++number) {
+      const int n = static_cast<int>(number);
+      if (number == 4) {  // the same view in more pixels
+        kept.Resize(size * 3 / 2);
+        whole.Resize(size * 3 / 2);
+      }
+      const bool same = frame(kept, fonts, n, veils[number], false) ==
+                        frame(whole, otherFonts, n, veils[number], true);
+      if (veils[number] < 0.5f) {
+        EXPECT_TRUE(same) << size.x << " frame " << number;
+      } else {
+        lagging = same ? 0 : lagging + 1;
+        EXPECT_LT(lagging, Screen::kStillFrames) << size.x << " frame " << number;
+      }
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/draw/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -17,6 +19,8 @@ constexpr float kHoleMargin = 4;
 constexpr float kWorthAPiece = 128 * 128;
 // The most pieces into which one shape's clip is cut.
 constexpr std::size_t kMostPieces = 24;
+// Square canvas units from which a plain tint is a veil: half of the shortest screen.
+constexpr float kLeastVeil = 1080 * 960;
 
 constexpr std::array kQuad{0, 1, 2, 0, 2, 3};
 
@@ -72,6 +76,58 @@ bool IsUpright(std::span<const Vertex> corners) {
          corners[kBottomRight].position == Vec2{box.max.x, box.min.y};
 }
 
+// A plain upright rectangle of one colour that lets what lies beneath show through.
+bool IsVeil(const DrawList::State& state, std::span<const Vertex> corners,
+            std::span<const int> triangles, const Rect& seen) {
+  if (state.texture != kNoTexture || state.blend != Blend::Normal || !IsUpright(corners) ||
+      !std::ranges::equal(triangles, kQuad) || Area(seen) < kLeastVeil) {
+    return false;
+  }
+  const auto rgba = corners.front().rgba;
+  const bool plain = std::ranges::all_of(corners, [&](const Vertex& v) { return v.rgba == rgba; });
+  return plain && rgba[3] > 0 && rgba[3] < 255;
+}
+
+// Mixes the bytes of a shape, eight at a time.
+class Hasher {
+ public:
+  template <typename T, std::size_t N>
+  void Add(std::span<const T, N> values) {
+    const auto bytes = std::as_bytes(values);
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes.data() + at, sizeof word);
+      Mix(word);
+    }
+    std::uint64_t rest = 0;
+    if (at < bytes.size()) std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
+    Mix(rest ^ bytes.size() << 56);
+  }
+  std::uint64_t hash() const { return hash_; }
+
+ private:
+  void Mix(std::uint64_t word) {
+    constexpr std::uint64_t kOdd = 0x9e3779b97f4a7c15;
+    hash_ = (hash_ ^ word) * kOdd;
+    hash_ ^= hash_ >> 31;
+  }
+  std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+std::uint64_t HashOf(const DrawList::State& state, std::span<const Vertex> corners,
+                     std::span<const int> triangles) {
+  Hasher hasher;
+  const std::array<float, 4> clip{state.clip.min.x, state.clip.min.y, state.clip.max.x,
+                                  state.clip.max.y};
+  const std::array<std::int64_t, 2> kind{state.texture, static_cast<std::int64_t>(state.blend)};
+  hasher.Add(std::span{clip});
+  hasher.Add(std::span{kind});
+  hasher.Add(corners);
+  hasher.Add(triangles);
+  return hasher.hash();
+}
+
 // Up to this many shapes, a batch's own are tested one by one: small neighbours such as badges
 // and their labels then keep to two batches even though the row of them overlaps.
 constexpr std::size_t kFewShapes = 64;
@@ -90,7 +146,10 @@ void DrawList::Clear() {
   vertices_.clear();
   indices_.clear();
   holes_.clear();
-  grouped_ = false;
+  prints_.clear();
+  baseShapes_ = 0;
+  veil_ = 0;
+  fresh_ = false;
 }
 
 void DrawList::Add(const State& state, std::span<const Vertex> corners,
@@ -100,17 +159,22 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners,
       state.blend == Blend::Opaque && IsUpright(corners) && std::ranges::equal(triangles, kQuad);
   const Rect seen = Seen(corners, state.clip);
   if (cover) AddHole(shapes_.size(), seen);
+  prints_.push_back({HashOf(state, corners, triangles), seen});
+  if (IsVeil(state, corners, triangles, seen)) {
+    baseShapes_ = shapes_.size() + 1;
+    veil_ = static_cast<float>(corners.front().rgba[3]) / 255;
+  }
   shapes_.push_back(
       {state, seen, vertices_.size(), corners.size(), indices_.size(), triangles.size(), cover});
   vertices_.insert(vertices_.end(), corners.begin(), corners.end());
   indices_.insert(indices_.end(), triangles.begin(), triangles.end());
-  grouped_ = false;
+  fresh_ = false;
 }
 
 void DrawList::Hide(const Rect& box) {
   if (shapes_.empty() || !shapes_.back().seen.Contains(box)) return;
   AddHole(shapes_.size() - 1, box);
-  grouped_ = false;
+  fresh_ = false;
 }
 
 void DrawList::AddHole(std::size_t shape, const Rect& painted) {
@@ -129,9 +193,16 @@ void DrawList::AddHole(std::size_t shape, const Rect& painted) {
 }
 
 std::span<const DrawList::Batch> DrawList::batches() const {
-  if (!grouped_) Group();
-  return {batches_.data(), used_};
+  if (!fresh_) Group();
+  return {grouped_.batches.data(), grouped_.used};
 }
+
+std::size_t DrawList::baseBatches() const {
+  if (!fresh_) Group();
+  return baseBatches_;
+}
+
+std::size_t DrawList::baseShapes() const { return baseShapes_ > 0 ? baseShapes_ : shapes_.size(); }
 
 std::optional<DrawList::Backdrop> DrawList::backdrop(const Rect& view) const {
   if (shapes_.empty()) return std::nullopt;
@@ -146,8 +217,12 @@ void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
   clips.assign(1, shape.state.clip);
   const bool large = Area(shape.seen) >= kWorthAPiece;
   std::vector<std::pair<float, Rect>> cuts;  // what each hides of the shape, and its hole
+  // A cover of the top hides nothing of the base, which may be kept without it.
   const auto later = std::ranges::upper_bound(holes_, index, {}, &Hole::shape);
-  for (auto hole = later; hole != holes_.end(); ++hole) {
+  const auto end = index < baseShapes()
+                       ? std::ranges::lower_bound(holes_, baseShapes(), {}, &Hole::shape)
+                       : holes_.end();
+  for (auto hole = later; hole < end; ++hole) {
     if (!hole->box.Overlaps(shape.seen)) continue;
     if (hole->box.Contains(shape.seen)) {
       clips.clear();
@@ -170,28 +245,49 @@ void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
 }
 
 void DrawList::Group() const {
-  grouped_ = true;
-  used_ = 0;
+  fresh_ = true;
+  grouped_.used = 0;
+  const Rect everywhere{Vec2{-std::numeric_limits<float>::max()},
+                        Vec2{std::numeric_limits<float>::max()}};
+  GroupInto(grouped_, 0, baseShapes(), everywhere);
+  baseBatches_ = grouped_.used;
+  GroupInto(grouped_, baseShapes(), shapes_.size(), everywhere);
+}
+
+std::span<const DrawList::Batch> DrawList::BaseWithin(const Rect& box) const {
+  within_.used = 0;
+  GroupInto(within_, 0, baseShapes(), box);
+  return {within_.batches.data(), within_.used};
+}
+
+void DrawList::GroupInto(Grouping& into, std::size_t first, std::size_t last,
+                         const Rect& within) const {
+  const std::size_t firstBatch = into.used;
   std::vector<Rect> clips;
-  for (std::size_t index = 0; index < shapes_.size(); ++index) {
+  for (std::size_t index = first; index < last; ++index) {
     const Shape& shape = shapes_[index];
+    if (!shape.seen.Overlaps(within)) continue;
     ClipsOf(index, clips);
     const auto corners = std::span{vertices_}.subspan(shape.firstVertex, shape.vertexCount);
     const auto triangles = std::span{indices_}.subspan(shape.firstIndex, shape.indexCount);
-    for (const Rect& clip : clips) {
+    for (const Rect& piece : clips) {
+      const Rect clip = piece.Intersection(within);
+      if (!clip.Overlaps(shape.seen)) continue;
       const State state{shape.state.texture, shape.state.blend, clip};
-      Batch& batch = Open(state, Widened(Seen(corners, clip), kMargin));
-      const int first = static_cast<int>(batch.vertices.size());
-      for (const int corner : triangles) batch.indices.push_back(first + corner);
+      Batch& batch = Open(into, state, Widened(Seen(corners, clip), kMargin), firstBatch);
+      const int start = static_cast<int>(batch.vertices.size());
+      for (const int corner : triangles) batch.indices.push_back(start + corner);
       batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
     }
   }
 }
 
-DrawList::Batch& DrawList::Open(const State& state, const Rect& bounds) const {
-  const std::size_t stop = used_ > kLookBack ? used_ - kLookBack : 0;
-  for (std::size_t index = used_; index-- > stop;) {
-    Batch& batch = batches_[index];
+DrawList::Batch& DrawList::Open(Grouping& into, const State& state, const Rect& bounds,
+                                std::size_t first) {
+  std::size_t& used = into.used;
+  const std::size_t stop = std::max(first, used > kLookBack ? used - kLookBack : 0);
+  for (std::size_t index = used; index-- > stop;) {
+    Batch& batch = into.batches[index];
     if (batch.state == state) {
       batch.bounds = Union(batch.bounds, bounds);
       if (batch.shapes.size() <= kFewShapes) batch.shapes.push_back(bounds);
@@ -199,8 +295,8 @@ DrawList::Batch& DrawList::Open(const State& state, const Rect& bounds) const {
     }
     if (Overlaps(batch, bounds)) break;  // it must stay behind this shape
   }
-  if (used_ == batches_.size()) batches_.emplace_back();
-  Batch& batch = batches_[used_++];
+  if (used == into.batches.size()) into.batches.emplace_back();
+  Batch& batch = into.batches[used++];
   batch.state = state;
   batch.bounds = bounds;
   batch.shapes.assign(1, bounds);

@@ -23,6 +23,11 @@ struct Vertex {
 // An upright rectangle drawn opaque hides what lies wholly under it, which is left out, and a
 // large shape under a large one of them is drawn only around it: the same triangles, clipped to
 // the pieces of its clip that the cover leaves, so each pixel that shows is painted as before.
+//
+// The last veil, a large plain tint such as the shade under a dialog, parts the frame in two: the
+// base, up to and with the veil, which changes little from frame to frame, and the top over it.
+// Neither part's batches hold shapes of the other, and a cover in the top hides nothing of the
+// base, so the base can be kept from one frame to the next and the top drawn over it.
 class DrawList {
  public:
   struct State {
@@ -39,6 +44,11 @@ class DrawList {
     std::vector<Vertex> vertices;
     std::vector<int> indices;
   };
+  // One shape in a few words, to tell whether a frame draws it as another did.
+  struct Print {
+    std::uint64_t hash;  // of its state, corners and triangles
+    Rect seen;           // its bounds within its clip
+  };
   // An opaque upright picture over the whole view that the frame begins with.
   struct Backdrop {
     TextureId texture;
@@ -52,6 +62,16 @@ class DrawList {
   void Hide(const Rect& box);
 
   std::span<const Batch> batches() const;
+  // How many of the batches, and of the shapes, draw the base; the rest draw the top.
+  std::size_t baseBatches() const;
+  std::size_t baseShapes() const;
+  // The batches of the base's shapes that reach into `box`, clipped to it: they paint each pixel
+  // of it as all the base would. Valid until the next call.
+  std::span<const Batch> BaseWithin(const Rect& box) const;
+  // How much the last veil hides of what lies beneath, from 0 (there is none) to 1.
+  float veil() const { return veil_; }
+  // Of every shape, in the order drawn.
+  std::span<const Print> prints() const { return prints_; }
   std::optional<Backdrop> backdrop(const Rect& view) const;
 
  private:
@@ -68,19 +88,31 @@ class DrawList {
     Rect box;  // what it surely paints, a margin inside its edges
   };
 
+  // Batches, of which the first `used` hold a frame and the rest keep their memory.
+  struct Grouping {
+    std::vector<Batch> batches;
+    std::size_t used = 0;
+  };
+
   void AddHole(std::size_t shape, const Rect& painted);
   void Group() const;
+  // Groups the shapes from `first` to `last`, each clipped to `within`, after what `into` holds.
+  void GroupInto(Grouping& into, std::size_t first, std::size_t last, const Rect& within) const;
   // The clips under which the shape is drawn: its own, none when it is hidden, or pieces of it.
   void ClipsOf(std::size_t index, std::vector<Rect>& clips) const;
-  Batch& Open(const State& state, const Rect& bounds) const;
+  // The latest batch of the state from `first` on that nothing since overlaps, or a new one.
+  static Batch& Open(Grouping& into, const State& state, const Rect& bounds, std::size_t first);
 
   std::vector<Shape> shapes_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<Hole> holes_;
-  // Grouped when first asked for after a change. The first `used_` batches hold this frame; the
-  // rest keep their memory.
-  mutable std::vector<Batch> batches_;
-  mutable std::size_t used_ = 0;
-  mutable bool grouped_ = true;
+  std::vector<Print> prints_;
+  std::size_t baseShapes_ = 0;  // the shapes up to the last veil, or none without one
+  float veil_ = 0;
+  // Grouped when first asked for after a change.
+  mutable Grouping grouped_;
+  mutable std::size_t baseBatches_ = 0;
+  mutable Grouping within_;    // what BaseWithin gave last
+  mutable bool fresh_ = true;  // whether `grouped_` holds the shapes as they are
 };

@@ -9,6 +9,12 @@
 namespace {
 
 constexpr int kPixelBytes = sizeof(std::uint32_t);
+// The share of the view beyond which the base is drawn whole: each box draws again all that lies
+// under it, and the base is then copied out, where drawing it whole costs no copy.
+constexpr float kMostRedrawn = 0.6f;
+// A veil at least this dark hides enough that what lies beneath may be drawn again only every
+// few frames, the veil itself standing still.
+constexpr float kDarkVeil = 0.5f;
 constexpr std::uint32_t kOpaque = 0xff000000;
 
 sdl::Owned<SDL_Renderer> NewRenderer(SDL_Window& window, std::uint32_t flags) {
@@ -25,6 +31,19 @@ sdl::Subsystem VideoWithoutDisplay() {
 SDL_BlendMode ToSdl(Blend blend) {
   if (blend == Blend::Opaque) return SDL_BLENDMODE_NONE;
   return blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// The pixels that a box in canvas units touches, and one more all round.
+SDL_Rect PixelsTouched(const Viewport& viewport, const Rect& box) {
+  const Vec2 from = glm::floor(viewport.ToPixels({box.min.x, box.max.y})) - 1.f;
+  const Vec2 to = glm::ceil(viewport.ToPixels({box.max.x, box.min.y})) + 1.f;
+  return {static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x - from.x),
+          static_cast<int>(to.y - from.y)};
+}
+
+SDL_Rect Common(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
 }
 
 SDL_Rect ToPixels(const Viewport& viewport, const Rect& box) {
@@ -86,8 +105,95 @@ Rect Screen::BeginFrame() {
 
 void Screen::Draw(const DrawList& list) {
   UploadGlyphs();
+  if (!KeepBase()) return DrawWhole(list);
+  const std::span<const DrawList::Print> base = list.prints().first(list.baseShapes());
+  const Rect& view = viewport_.view;
+  const auto change = last_.Since(base, view);
+  last_.Keep(base, view);
+  const bool keptIsLast = std::exchange(keptIsLast_, false);
+  if (!KeepAsIs(list)) {
+    const auto damage = keptIsLast ? change : kept_.Since(base, view);
+    if (damage && damage->share <= kMostRedrawn) {
+      Target(base_.get());
+      for (const Rect& box : damage->boxes) Redraw(list, box);
+    } else if ((change && change->share <= kMostRedrawn) || list.veil() >= kDarkVeil) {
+      Target(base_.get());
+      Erase(list);
+      for (const DrawList::Batch& batch : list.batches().first(list.baseBatches())) {
+        DrawBatch(batch, Whole());
+      }
+    } else {
+      // Too much changes from frame to frame for the kept base to pay for its copy.
+      kept_.Forget();
+      return DrawWhole(list);
+    }
+    kept_.Keep(base, view);
+    keptIsLast_ = true;
+    stillFrames_ = 0;
+  }
+  Target(target_.get());
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  SDL_RenderCopy(renderer_.get(), base_.get(), nullptr, nullptr);
+  for (const DrawList::Batch& batch : list.batches().subspan(list.baseBatches())) {
+    DrawBatch(batch, Whole());
+  }
+}
+
+bool Screen::KeepAsIs(const DrawList& list) {
+  if (list.veil() < kDarkVeil || stillFrames_ + 1 >= kStillFrames) return false;
+  const auto veil = kept_.last();
+  const std::span<const DrawList::Print> base = list.prints().first(list.baseShapes());
+  if (!veil || veil->hash != base.back().hash) return false;
+  ++stillFrames_;
+  return true;
+}
+
+void Screen::DrawWhole(const DrawList& list) {
+  UploadGlyphs();
+  Target(target_.get());
   Erase(list);
-  for (const DrawList::Batch& batch : list.batches()) DrawBatch(batch);
+  for (const DrawList::Batch& batch : list.batches()) DrawBatch(batch, Whole());
+}
+
+bool Screen::KeepBase() {
+  if (!SDL_RenderTargetSupported(renderer_.get())) return false;
+  if (base_) {
+    Pixels kept{0};
+    SDL_QueryTexture(base_.get(), nullptr, nullptr, &kept.x, &kept.y);
+    if (kept == size()) return true;
+  }
+  Target(target_.get());  // the size of the output, not of the texture that keeps the base
+  base_ = NewTexture(*renderer_, size(), SDL_TEXTUREACCESS_TARGET);
+  SDL_SetTextureScaleMode(base_.get(), SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(base_.get(), SDL_BLENDMODE_NONE);
+  kept_.Forget();
+  keptIsLast_ = false;
+  return true;
+}
+
+void Screen::Target(SDL_Texture* texture) {
+  if (SDL_GetRenderTarget(renderer_.get()) == texture) return;
+  if (SDL_SetRenderTarget(renderer_.get(), texture) != 0) sdl::Fail("cannot draw in memory");
+}
+
+SDL_Rect Screen::Whole() {
+  const Pixels extent = size();
+  return {0, 0, extent.x, extent.y};
+}
+
+void Screen::Redraw(const DrawList& list, const Rect& box) {
+  const SDL_Rect within =
+      Common(PixelsTouched(viewport_, box), ToPixels(viewport_, viewport_.view));
+  if (SDL_RectEmpty(&within)) return;
+  const Rect reach{viewport_.ToCanvas({within.x, within.y + within.h}),
+                   viewport_.ToCanvas({within.x + within.w, within.y})};
+  if (!list.backdrop(viewport_.view)) {
+    SDL_RenderSetClipRect(renderer_.get(), &within);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer_.get(), &within);
+  }
+  for (const DrawList::Batch& batch : list.BaseWithin(reach)) DrawBatch(batch, within);
 }
 
 void Screen::UploadGlyphs() {
@@ -141,8 +247,8 @@ void Screen::FillBars(const DrawList::Backdrop& backdrop) {
                         static_cast<int>(kTwoTriangles.size()), sizeof(int));
 }
 
-void Screen::DrawBatch(const DrawList::Batch& batch) {
-  const SDL_Rect clip = ToPixels(viewport_, batch.state.clip);
+void Screen::DrawBatch(const DrawList::Batch& batch, const SDL_Rect& within) {
+  const SDL_Rect clip = Common(ToPixels(viewport_, batch.state.clip), within);
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(renderer_.get(), &clip);
   SDL_Texture* texture = Texture(batch.state.texture);

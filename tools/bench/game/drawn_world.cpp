@@ -58,7 +58,7 @@ double DrawnWorld::FloorFrame() {
     Painter painter{list_, world_.camera().fonts, screen_.BeginFrame()};
     painter.Picture(world_.camera().pictures.Find("machines/7/backdrop"),
                     Rect::Around({0, 0}, kTallCanvas), {kWhite.WithAlpha(0.99f)});
-    screen_.Draw(list_);
+    screen_.DrawWhole(list_);  // as a bare program would, keeping nothing
     screen_.Present();
   });
 }

@@ -63,18 +63,19 @@ void Camera::Film(Game& game) {
   screen_->Present();
 }
 
+// Drawn whole, so that the picture shows the scene as it is now, however long since the last.
 Picture Camera::Take(Game& game, Pixels size) {
-  Draw(game, size);
+  Draw(game, size, true);
   Picture picture{size, screen_->ReadPixels()};
   screen_->Present();
   return picture;
 }
 
-void Camera::Draw(Game& game, Pixels size) {
+void Camera::Draw(Game& game, Pixels size, bool whole) {
   if (!screen_) screen_.emplace(pictures, fonts, size);
   if (screen_->size() != size) screen_->Resize(size);
   game.Draw(list_, screen_->BeginFrame());
-  screen_->Draw(list_);
+  whole ? screen_->DrawWhole(list_) : screen_->Draw(list_);
 }
 
 }  // namespace lab

@@ -38,7 +38,7 @@ class Camera {
   Pixels shotSize = kCanvas;
 
  private:
-  void Draw(Game& game, Pixels size);
+  void Draw(Game& game, Pixels size, bool whole = false);
 
   DrawList list_;
   std::optional<Screen> screen_;
