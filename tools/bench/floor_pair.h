@@ -32,7 +32,7 @@ class FloorPair {
     const auto floor = [&](DrawList& list, const Rect& view) { PaintFloor(list, view); };
     for (int warm = 0; warm < 10; ++warm) {  // loads pages, glyphs and shaders
       prepare();
-      Frame(floor);
+      Frame(floor, true);
       Frame(paint);
     }
     Totals subject, base;
@@ -40,7 +40,7 @@ class FloorPair {
     for ([[maybe_unused]] auto iteration : state) {
       state.PauseTiming();
       if (floors <= frames++) {
-        for (int turn = 0; turn < kTurn; ++turn, ++floors) base += Frame(floor);
+        for (int turn = 0; turn < kTurn; ++turn, ++floors) base += Frame(floor, true);
       }
       prepare();
       state.ResumeTiming();
@@ -86,12 +86,13 @@ class FloorPair {
                     {kWhite.WithAlpha(0.99f)});
   }
 
+  // The floor is drawn `whole`, as a bare program would, keeping nothing from frame to frame.
   template <class Paints>
-  Totals Frame(const Paints& paint) {
+  Totals Frame(const Paints& paint, bool whole = false) {
     const Totals start{Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_PROCESS_CPUTIME_ID),
                        Milliseconds(CLOCK_THREAD_CPUTIME_ID)};
     paint(list_, screen_.BeginFrame());
-    screen_.Draw(list_);
+    whole ? screen_.DrawWhole(list_) : screen_.Draw(list_);
     screen_.Present();
     return {Milliseconds(CLOCK_MONOTONIC) - start.wall,
             Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - start.cpu,
