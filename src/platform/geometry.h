@@ -31,6 +31,17 @@ struct Rect {
   Rect Intersection(const Rect& other) const {
     return {glm::max(min, other.min), glm::min(max, other.max)};
   }
+  // The smallest rectangle that holds both.
+  Rect Union(const Rect& other) const {
+    return {glm::min(min, other.min), glm::max(max, other.max)};
+  }
+  // Grown by `by` on every side; a negative `by` shrinks it.
+  Rect Widened(float by) const { return {min - by, max + by}; }
+  // 0 for a rectangle turned inside out, such as the intersection of two that do not overlap.
+  float Area() const {
+    const Vec2 size = glm::max(Size(), Vec2{0});
+    return size.x * size.y;
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -1,13 +1,7 @@
 #include "engine/draw/damage.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
-#include <map>
-#include <string>
 #include <tuple>
 #include <utility>
 
@@ -22,16 +16,7 @@ constexpr std::size_t kMostShapes = 512;
 // drawing it twice than the gap between them.
 constexpr float kNear = 16;
 
-float Area(const Rect& box) {
-  const Vec2 size = glm::max(box.Size(), Vec2{0});
-  return size.x * size.y;
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-bool Near(const Rect& a, const Rect& b) { return Rect{a.min - kNear, a.max + kNear}.Overlaps(b); }
+bool Near(const Rect& a, const Rect& b) { return a.Widened(kNear).Overlaps(b); }
 
 }  // namespace
 
@@ -41,7 +26,7 @@ void JoinBoxes(std::vector<Rect>& boxes, std::size_t most) {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         if (!Near(boxes[i], boxes[j])) continue;
-        boxes[i] = Union(boxes[i], boxes[j]);
+        boxes[i] = boxes[i].Union(boxes[j]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
         joined = true;
         j = i;  // the grown box may now reach those passed over
@@ -53,11 +38,11 @@ void JoinBoxes(std::vector<Rect>& boxes, std::size_t most) {
     float leastGrowth = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        const float growth = Area(Union(boxes[i], boxes[j])) - Area(boxes[i]) - Area(boxes[j]);
+        const float growth = boxes[i].Union(boxes[j]).Area() - boxes[i].Area() - boxes[j].Area();
         if (growth < leastGrowth) std::tie(leastGrowth, bestI, bestJ) = std::tuple{growth, i, j};
       }
     }
-    boxes[bestI] = Union(boxes[bestI], boxes[bestJ]);
+    boxes[bestI] = boxes[bestI].Union(boxes[bestJ]);
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestJ));
     JoinBoxes(boxes, boxes.size());  // the union may overlap others
   }
@@ -69,8 +54,8 @@ std::optional<Damage::Found> Damage::Since(std::span<const DrawList::Print> shap
   // Walks both in step, pairing equal prints. A shape that differs finds its match a little
   // ahead among the kept, or else anywhere after the last pair. The pairs keep their order, and
   // what is left unpaired on either side is damage.
-  std::vector<std::pair<std::uint64_t, std::size_t>>
-      sorted;  // the kept, by print; made when needed
+  // The kept, by print; made when first needed.
+  std::vector<std::pair<std::uint64_t, std::size_t>> sorted;
   const auto find = [&](std::uint64_t hash, std::size_t from) {
     const std::size_t near = std::min(kept_.size(), from + kLookAhead);
     for (std::size_t at = from; at < near; ++at) {
@@ -100,8 +85,8 @@ std::optional<Damage::Found> Damage::Since(std::span<const DrawList::Print> shap
   for (Rect& box : boxes) box = box.Intersection(view);
   JoinBoxes(boxes, kMostBoxes);
   float damaged = 0;
-  for (const Rect& box : boxes) damaged += Area(box);
-  return Found{std::move(boxes), damaged / Area(view)};
+  for (const Rect& box : boxes) damaged += box.Area();
+  return Found{std::move(boxes), damaged / view.Area()};
 }
 
 void Damage::Keep(std::span<const DrawList::Print> shapes, const Rect& view) {

@@ -33,17 +33,6 @@ Rect Seen(std::span<const Vertex> corners, const Rect& clip) {
   return box.Intersection(clip);
 }
 
-Rect Widened(const Rect& box, float by) { return {box.min - by, box.max + by}; }
-
-Rect Union(const Rect& a, const Rect& b) {
-  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
-}
-
-float Area(const Rect& box) {
-  const Vec2 size = glm::max(box.Size(), Vec2{0});
-  return size.x * size.y;
-}
-
 // Whether the two rectangles together make one, meeting along the whole of a side.
 bool Continues(const Rect& a, const Rect& b) {
   const bool column =
@@ -80,7 +69,7 @@ bool IsUpright(std::span<const Vertex> corners) {
 bool IsVeil(const DrawList::State& state, std::span<const Vertex> corners,
             std::span<const int> triangles, const Rect& seen) {
   if (state.texture != kNoTexture || state.blend != Blend::Normal || !IsUpright(corners) ||
-      !std::ranges::equal(triangles, kQuad) || Area(seen) < kLeastVeil) {
+      !std::ranges::equal(triangles, kQuad) || seen.Area() < kLeastVeil) {
     return false;
   }
   const auto rgba = corners.front().rgba;
@@ -184,12 +173,12 @@ void DrawList::AddHole(std::size_t shape, const Rect& painted) {
       Continues(holes_.back().painted, painted)) {
     Hole& run = holes_.back();
     run.last = shape;
-    run.painted = Union(run.painted, painted);
-    run.box = Widened(run.painted, -kHoleMargin);
+    run.painted = run.painted.Union(painted);
+    run.box = run.painted.Widened(-kHoleMargin);
     return;
   }
-  const Rect box = Widened(painted, -kHoleMargin);
-  if (Area(box) > 0) holes_.push_back({shape, shape, painted, box});
+  const Rect box = painted.Widened(-kHoleMargin);
+  if (box.Area() > 0) holes_.push_back({shape, shape, painted, box});
 }
 
 std::span<const DrawList::Batch> DrawList::batches() const {
@@ -215,7 +204,7 @@ std::optional<DrawList::Backdrop> DrawList::backdrop(const Rect& view) const {
 void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
   const Shape& shape = shapes_[index];
   clips.assign(1, shape.state.clip);
-  const bool large = Area(shape.seen) >= kWorthAPiece;
+  const bool large = shape.seen.Area() >= kWorthAPiece;
   std::vector<std::pair<float, Rect>> cuts;  // what each hides of the shape, and its hole
   // A cover of the top hides nothing of the base, which may be kept without it.
   const auto later = std::ranges::upper_bound(holes_, index, {}, &Hole::shape);
@@ -228,12 +217,12 @@ void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
       clips.clear();
       return;
     }
-    const float hidden = Area(hole->box.Intersection(shape.seen));
+    const float hidden = hole->box.Intersection(shape.seen).Area();
     if (large && hidden >= kWorthAPiece) cuts.emplace_back(hidden, hole->box);
   }
   // The largest first, while the pieces stay few.
   std::ranges::sort(cuts, std::ranges::greater{}, &std::pair<float, Rect>::first);
-  const Rect reach = Widened(shape.seen, kMargin);  // a piece beyond it holds none of its pixels
+  const Rect reach = shape.seen.Widened(kMargin);  // a piece beyond it holds none of its pixels
   std::vector<Rect> pieces;
   for (const auto& [hidden, hole] : cuts) {
     pieces.clear();
@@ -274,7 +263,7 @@ void DrawList::GroupInto(Grouping& into, std::size_t first, std::size_t last,
       const Rect clip = piece.Intersection(within);
       if (!clip.Overlaps(shape.seen)) continue;
       const State state{shape.state.texture, shape.state.blend, clip};
-      Batch& batch = Open(into, state, Widened(Seen(corners, clip), kMargin), firstBatch);
+      Batch& batch = Open(into, state, Seen(corners, clip).Widened(kMargin), firstBatch);
       const int start = static_cast<int>(batch.vertices.size());
       for (const int corner : triangles) batch.indices.push_back(start + corner);
       batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
@@ -289,7 +278,7 @@ DrawList::Batch& DrawList::Open(Grouping& into, const State& state, const Rect& 
   for (std::size_t index = used; index-- > stop;) {
     Batch& batch = into.batches[index];
     if (batch.state == state) {
-      batch.bounds = Union(batch.bounds, bounds);
+      batch.bounds = batch.bounds.Union(bounds);
       if (batch.shapes.size() <= kFewShapes) batch.shapes.push_back(bounds);
       return batch;
     }

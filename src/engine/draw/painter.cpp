@@ -87,8 +87,7 @@ bool Painter::Covers(const Paint& paint) const {
 void Painter::Picture(const Sprite* sprite, const Rect& box, const Paint& paint) {
   const Color top = At(paint, 1), bottom = At(paint, 0);
   const bool solid = (!sprite || sprite->opaque) && Covers(paint);
-  const bool upright = transform.x.y == 0 && transform.y.x == 0;
-  if (solid && upright && transform(box).Intersection(clip).Contains(view_)) {
+  if (solid && Upright() && transform(box).Intersection(clip).Contains(view_)) {
     list_.Clear();  // nothing drawn so far can be seen
   }
   Quad(TextureOf(sprite), box, sprite ? sprite->uv : Rect{}, top, bottom,
@@ -96,8 +95,7 @@ void Painter::Picture(const Sprite* sprite, const Rect& box, const Paint& paint)
 }
 
 void Painter::Covered(const Rect& box, const Paint& paint) {
-  const bool upright = transform.x.y == 0 && transform.y.x == 0;
-  if (upright && Covers(paint)) list_.Hide(transform(box).Intersection(clip));
+  if (Upright() && Covers(paint)) list_.Hide(transform(box).Intersection(clip));
 }
 
 void Painter::PicturePiece(const Sprite& sprite, const Rect& box, const Rect& piece,

@@ -79,6 +79,8 @@ class Painter {
  private:
   // Whether the paint hides what lies under the opaque pixels it is put on.
   bool Covers(const Paint& paint) const;
+  // Whether the transform keeps an upright rectangle upright: no turn.
+  bool Upright() const { return transform.x.y == 0 && transform.y.x == 0; }
   void Quad(TextureId texture, const Rect& box, const Rect& uv, Color top, Color bottom,
             Blend blend);
   Vertex ToVertex(Vec2 position, Color color, Vec2 uv) const;

@@ -61,7 +61,7 @@ bool Gui::Control(const GuiRect& box, const OperationName& name, const Sprite* p
   inner.painter_ = &painter;
   inner.Background(area, style, held);
   if (picture) {
-    const Rect inside{area.min + style.padding, area.max - style.padding};
+    const Rect inside = area.Widened(-style.padding);
     painter.Picture(picture, inside, {.color = color * (held ? kHeldShade : kWhite)});
   }
   if (!text.empty()) {

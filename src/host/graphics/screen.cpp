@@ -111,7 +111,7 @@ void Screen::Draw(const DrawList& list) {
   const auto change = last_.Since(base, view);
   last_.Keep(base, view);
   const bool keptIsLast = std::exchange(keptIsLast_, false);
-  if (!KeepAsIs(list)) {
+  if (!KeepAsIs(list, base)) {
     const auto damage = keptIsLast ? change : kept_.Since(base, view);
     if (damage && damage->share <= kMostRedrawn) {
       Target(base_.get());
@@ -139,10 +139,9 @@ void Screen::Draw(const DrawList& list) {
   }
 }
 
-bool Screen::KeepAsIs(const DrawList& list) {
+bool Screen::KeepAsIs(const DrawList& list, std::span<const DrawList::Print> base) {
   if (list.veil() < kDarkVeil || stillFrames_ + 1 >= kStillFrames) return false;
   const auto veil = kept_.last();
-  const std::span<const DrawList::Print> base = list.prints().first(list.baseShapes());
   if (!veil || veil->hash != base.back().hash) return false;
   ++stillFrames_;
   return true;

@@ -57,8 +57,9 @@ class Screen {
   void UploadGlyphs();
   // Makes the texture that keeps the base, of the output's size; false when the renderer cannot.
   bool KeepBase();
-  // Whether the kept base serves this frame as it is: the same dark veil over it, for a while.
-  bool KeepAsIs(const DrawList& list);
+  // Whether the kept base serves this frame, whose base is `base`, as it is: the same dark veil
+  // over it, for a while.
+  bool KeepAsIs(const DrawList& list, std::span<const DrawList::Print> base);
   void Target(SDL_Texture* texture);
   void Erase(const DrawList& list);
   void FillBars(const DrawList::Backdrop& backdrop);

@@ -12,8 +12,6 @@ constexpr float kSeam = 2;  // the dark line between rim and face
 // shows the ring beneath and not what lies behind the plate.
 constexpr float kUnderlap = 4;
 
-Rect Inset(const Rect& box, float by) { return {box.min + by, box.max - by}; }
-
 }  // namespace
 
 RoundedBrush::RoundedBrush(Game& game, const std::string& discs, bool solid)
@@ -44,7 +42,7 @@ void PlateImage::OnDraw(Painter& painter) {
   Rect box = object().Box();
   float corner = std::min({radius, object().size.x / 2, object().size.y / 2});
   const auto shrink = [&](float by) {
-    box = Inset(box, by);
+    box = box.Widened(-by);
     corner -= by;
   };
   const Color tone = muted ? Mix(color, Rgb(0x4a4458, color.a), 0.75f) : color;
@@ -54,7 +52,7 @@ void PlateImage::OnDraw(Painter& painter) {
     // fill the plate three times over.
     const bool covered = tone.a >= 1 && lowerColor.value_or(tone).a >= 1;
     const auto band = [covered](float seen) { return covered ? seen + kUnderlap : 0.f; };
-    const Rect shadow = Inset({box.min + kShadowDrop, box.max + kShadowDrop}, -kShadowReach);
+    const Rect shadow = Rect{box.min + kShadowDrop, box.max + kShadowDrop}.Widened(kShadowReach);
     soft_.Fill(painter, shadow, std::min(corner, 80.f) + kShadowReach + corner / 2,
                {kBlack.WithAlpha(0.6f)}, true, band(kShadowReach - kShadowDrop.y));
     gold_.Fill(painter, box, corner, {muted ? Rgb(0xa8a0a8) : kWhite}, true, band(rim - kSeam));

@@ -23,7 +23,7 @@ constexpr float kMarkerSize = 38;  // neighbours stand 34 apart, so only their r
 Rect StripOf(const SlotGame& slot, int reel) {
   return Rect::Around(slot.CellPosition(reel, QX::kRows / 2), kStrip);
 }
-Rect RimOf(const Rect& strip) { return {strip.min - kStripRim, strip.max + kStripRim}; }
+Rect RimOf(const Rect& strip) { return strip.Widened(kStripRim); }
 
 // The strips hide most of the frame, which is drawn only around them and in the gaps between them.
 void AddFrame(const Ref<SlotGame>& slot, const MachineFile& machine) {

@@ -179,11 +179,11 @@ void SlotGame::CheckWin() {
   if (gameResult.SeriesFinished()) ledger.Finished(Played::FreeSpins);
 
   SplashSequence::Due due{};
-  const auto set = [&due](SplashType type, bool value) { due.at(static_cast<int>(type)) = value; };
-  set(SplashType::FiveInRow, std::ranges::count(gameResult.Wins, kReels, &WinItem::Matches) > 0);
-  set(SplashType::Line, gameResult.SpinWin > kLeastWin);
-  set(SplashType::FreeSpin, gameResult.NewFreeSpinCount >= 1);
-  set(SplashType::FreeSpinEnd, gameResult.SeriesFinished());
+  SplashSequence::DueOf(due, SplashType::FiveInRow) =
+      std::ranges::count(gameResult.Wins, kReels, &WinItem::Matches) > 0;
+  SplashSequence::DueOf(due, SplashType::Line) = gameResult.SpinWin > kLeastWin;
+  SplashSequence::DueOf(due, SplashType::FreeSpin) = gameResult.NewFreeSpinCount >= 1;
+  SplashSequence::DueOf(due, SplashType::FreeSpinEnd) = gameResult.SeriesFinished();
   splashes_.Begin(due);
   InResult = true;
 }

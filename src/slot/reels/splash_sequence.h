@@ -13,6 +13,7 @@ enum class SplashType { None = -1, FiveInRow, BigWin, Line, FreeSpin, FreeSpinEn
 class SplashSequence {
  public:
   using Due = std::array<bool, static_cast<std::size_t>(SplashType::Max)>;
+  static bool& DueOf(Due& due, SplashType type) { return due.at(static_cast<std::size_t>(type)); }
 
   // Forgets the last result's, whether shown or not.
   void Clear();
@@ -27,7 +28,7 @@ class SplashSequence {
   bool Showing() const { return InSplashShow; }
 
  private:
-  bool IsDue(SplashType type) const { return SplashCount.at(static_cast<std::size_t>(type)); }
+  bool IsDue(SplashType type) { return DueOf(SplashCount, type); }
 
   Due SplashCount{};
   SplashType SplashActive = SplashType::None;
