@@ -43,6 +43,13 @@ std::string PlainText(double number) {
   return text == "-0" ? "0" : text;
 }
 
+std::string ExactAmountText(double amount) {
+  const std::string plain = PlainText(amount);
+  const std::size_t point = plain.find('.');
+  return AmountText(amount,
+                    point == std::string::npos ? 0 : static_cast<int>(plain.size() - point - 1));
+}
+
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
 
 std::optional<double> ParseNumber(std::string_view text) {

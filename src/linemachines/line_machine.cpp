@@ -126,13 +126,13 @@ void LineMachine::RefreshDisplays() {
         display.textObject->SetText(std::to_string(lineCount));
         break;
       case DisplayInfo::FunctionType::BetAmount:
-        display.textObject->SetText(PlainText(BetPerLine()));
+        display.textObject->SetText(ExactAmountText(BetPerLine()));
         break;
       case DisplayInfo::FunctionType::TotalBet:
-        display.textObject->SetText(PlainText(TotalBet()));
+        display.textObject->SetText(ExactAmountText(TotalBet()));
         break;
       case DisplayInfo::FunctionType::TotalWin:
-        display.textObject->SetText(totalPayout == 0 ? "" : PlainText(totalPayout));
+        display.textObject->SetText(totalPayout == 0 ? "" : ExactAmountText(totalPayout));
         break;
     }
   }

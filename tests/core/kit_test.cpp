@@ -91,6 +91,9 @@ TEST(NumberTextTest, WritesAndReadsAmounts) {
       {AmountText(4500, 1), "4,500.0"},
       {PlainText(0.1 * 9), "0.9"},
       {PlainText(342'600'000), "342600000"},
+      {ExactAmountText(5'600'000), "5,600,000"},
+      {ExactAmountText(0.25 * 3), "0.75"},
+      {ExactAmountText(1234.5), "1,234.5"},
       {QXNumber{IncType::TIME, "n0", 0, 1e6, 61}.ToString(), "1M 1S"},
       {QXNumber{IncType::TIME, "n0", 0, 1e6, 90'000}.ToString(), "1D 1H"}};
   for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);

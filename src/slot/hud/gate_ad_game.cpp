@@ -22,10 +22,6 @@ void Copy(const Ref<Text>& from, const Ref<Text>& to) {
   if (from) SetText(to, from->text());
 }
 
-std::string HudAmount(double amount) {
-  return amount == std::floor(amount) ? AmountText(amount) : PlainText(amount);
-}
-
 }  // namespace
 
 bool GateAdGame::NumberWatch::Changed(const Ref<Text>& label) {
@@ -53,14 +49,14 @@ void GateAdGame::MirrorBet() {
   if (betSource_.Changed(GettingBetFromBackENd)) {
     SetText(SettingBetSingleTo, PlainText(std::round(*betSource_.value)));
   }
-  if (bet_.Changed(TotalBetfromMain)) SetText(TotalBetonBoard, HudAmount(*bet_.value));
+  if (bet_.Changed(TotalBetfromMain)) SetText(TotalBetonBoard, ExactAmountText(*bet_.value));
 }
 
 void GateAdGame::MirrorWin() {
   if (winSource_.Changed(WinamountFromBackEnd)) {
     SetText(WinAmountfromMain, PlainText(std::round(*winSource_.value)));
   }
-  if (win_.Changed(WinAmountfromMain)) SetText(WinAmountBetonBoard, HudAmount(*win_.value));
+  if (win_.Changed(WinAmountfromMain)) SetText(WinAmountBetonBoard, ExactAmountText(*win_.value));
 }
 
 void GateAdGame::MirrorBalance() {
