@@ -22,10 +22,10 @@ Ref<Toggle> Pack(ui::Parent body, int index) {
   ui::Label(pack, "", {{-200, -46}, {140, 0}, ui::Caption(36, kWhite), Align::Right, "LabelGold"});
   ui::Label(pack, "+", {.at = {-105, -46}, .style = ui::Caption(36, kWhite)});
   ui::Label(pack, "", {{40, -46}, {240, 0}, ui::Caption(36, ui::kGold), Align::Left, "LabelBonus"});
-  ui::Label(pack, "", {{320, 50}, {190, 0}, ui::Caption(34), Align::Centre, "LabelPrice"});
-  ui::Fill(pack, ui::kRed, {320, 50}, {140, 5})->object().rotation = 7;
-  ui::Plate(pack, "Tag", {{320, -20}, {200, 84}, ui::kOrange, ui::kRound, 5, true});
-  ui::Label(pack, "FREE", {.at = {320, -19}, .box = {170, 0}, .style = ui::Heading(50)});
+  // Every pack is free: its price label is kept but never drawn.
+  ui::SignalText(pack, "LabelPrice");
+  ui::Plate(pack, "Tag", {{320, 0}, {200, 84}, ui::kOrange, ui::kRound, 5, true});
+  ui::Label(pack, "FREE", {.at = {320, 1}, .box = {170, 0}, .style = ui::Heading(50)});
   return toggle;
 }
 
