@@ -159,12 +159,16 @@ Ref<Object> BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list) {
   multi(5, OPERATION(hub, GoToGameMchnSixteen));
   multi(6, OPERATION(hub, GoToGameMchnSeventeen));
   multi(7, OPERATION(hub, GoToGameMchnEighteen));
-  route(kVipClubScene, "VIPClub", "VIP CLUB", "POWER BAR", "MEMBERS", OPERATION(hub, VIPOpen));
-  route(kChoiceScene, "InterGameMoods", "GRAND HALL", "FIVE MACHINES", "LEVEL LOCKS",
+  // Each foot plate says what is behind the tile: the club's power, the one machine that the
+  // hall's choice opens, the classic machine's hall of five line machines.
+  route(kVipClubScene, "VIPClub", "VIP CLUB", "POWER BAR", "WINS PAID TWICE",
+        OPERATION(hub, VIPOpen));
+  route(kChoiceScene, "InterGameMoods", "GRAND HALL", "20 LINES", "VAZERE RID",
         OPERATION(hub, ToGameOne));
   route(kOlderMachineScene, "RoruRoride", "CRYSTAL DROP", "CASCADES", "ANY BALANCE",
         OPERATION(hub, ToGameTree));
-  route("Intro", "Intro", "CLASSIC FRUITS", "OLD SCHOOL", "THE KIT", OPERATION(hub, GoToKitIntro));
+  route("Intro", "Intro", "CLASSIC FRUITS", "OLD SCHOOL", "+ 5 LINE MACHINES",
+        OPERATION(hub, GoToKitIntro));
   Arrange(tiles, *list->content);
   return logo;
 }
