@@ -201,8 +201,9 @@ void AddVipPanel(const MachineScene& scene, SlowLoder& magic) {
   follow->source = addons.VipProgressBarTwo;
   follow->fill = fill;
   addons.VipTxtBarTwo = ui::Label(well, "", {{0, 2}, {640, 0}, ui::Heading(40)});
-  ui::Label(dialog.body, "Earn points as you play; every class pays more.",
-            {{0, -220}, {760, 0}, ui::Body(38, ui::kLilac)});
+  ui::Label(dialog.body,
+            "A level-up in a line machine brings your points to 20. Every class pays more.",
+            {{0, -220}, {760, 100}, ui::Body(38, ui::kLilac)});
   ui::CloseWith(dialog, Hiding(dialog.root));
   const Ref<Button> button = SideButton(
       scene, "Vip", {.at = place::kVip, .label = "VIP", .icon = "ui/crown", .color = ui::kOrange});

@@ -81,7 +81,7 @@ void ClassPanel(const LobbyScene& lobby) {
   vip.VipInterodaction = intro.root;
   Label(intro.body,
         "Your VIP points place you in one of eight classes. The higher your class, the more every "
-        "free bonus pays.",
+        "free bonus pays. A level-up in a line machine brings your points to 20.",
         {.at = {0, -30}, .box = {740, 340}, .style = Body(46)});
   CloseWith(intro, OPERATION(hub, VipIntroPaneCloseAction));
 }
