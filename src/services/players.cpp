@@ -32,7 +32,7 @@ void CheckName(std::string name) {
   const auto length = std::ssize(name) - std::ranges::count_if(name, IsContinuation);
   if (length < 2 || length > 16) throw Refusal(Status::Malformed, "Use 2 to 16 characters.");
   if (!std::ranges::all_of(name, IsNameByte) || name.starts_with(' ') || name.ends_with(' ')) {
-    throw Refusal(Status::Malformed, "Use letters and digits.");
+    throw Refusal(Status::Malformed, "Use letters, digits, spaces or - _ . ' only.");
   }
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (name.starts_with("guest") || name == "you") {

@@ -121,7 +121,7 @@ Ref<NameDialog> NamePrompt(Parent root) {
         "Pick the name that other players will see on the boards. Friends are the other players of "
         "this service. No password is needed.",
         {.at = {0, 210}, .box = {780, 220}, .style = Body(40)});
-  prompt->nameEntry = Entry(dialog.body, "Name", {0, 30}, 640, "2 to 16 letters");
+  prompt->nameEntry = Entry(dialog.body, "Name", {0, 30}, 640, "2 to 16 characters");
   prompt->nameEntry->maxLength = 16;
   prompt->nameEntry->submitted.Add(OPERATION(prompt, SubmitName));
   prompt->refusalText =
