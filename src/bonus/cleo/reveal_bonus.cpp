@@ -74,6 +74,8 @@ void RevealBonus::CleoGameMainFunc() {
   if (store().IsSet(keys::kMagicBonusGameOn) || store().IsSet(keys::kBonusGameNowLive) || !on()) {
     return;
   }
+  // The ending press has paid the sum; the presses until its window opens play nothing more.
+  if (result_) return;
   Settle();  // a press during a play keeps that play's win
   ResetPlay();
   if (CleoBonusCount < 1) {
