@@ -62,7 +62,7 @@ void LineMachine::Click(Vec2 point) {
 void LineMachine::Press(Function function) {
   switch (function) {
     case Function::Spin:
-      if (freeSpins.scattersLeft == 0) Spin(static_cast<float>(TotalBet()));
+      if (freeSpins.scattersLeft == 0) PressSpin([&] { Spin(static_cast<float>(TotalBet())); });
       return;
     case Function::DecreaseLines:
       return DecreaseLines();
@@ -75,12 +75,18 @@ void LineMachine::Press(Function function) {
     case Function::PayTable:
       return PayTable();
     case Function::MaxBet:
-      return MaxBet();
+      return PressSpin([&] { MaxBet(); });
     case Function::Lobby:
       return Lobby();
     case Function::Settings:
       return;
   }
+}
+
+void LineMachine::PressSpin(const std::function<void()>& press) {
+  const bool spun = SpinRuns();
+  press();
+  if (!spun && SpinRuns()) spinPressed.Raise();
 }
 
 void LineMachine::IncreaseLines() { StepLines(+1); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/immediate.h"
 #include "linemachines/line_free_spins.h"
 #include "linemachines/line_rules.h"
@@ -26,6 +28,8 @@ class LineMachine : public Component {
   Ref<Object> MainGateForLiveUpdate, GateUpdateScoreLive;
   Ref<Text> WinAmountfromMain;
   Ref<Object> GotAWinGate;  // shown while a win is on display
+  // A press of SPIN or MAX BET that started a spin; a press that the machine refused raises nothing.
+  Event<> spinPressed;
   Ref<Object> lineManager;  // "LineManager", the parent of the line graphics; made when missing
   const Sprite* lineSprite = nullptr;  // the stroke of every line graphic
 
@@ -104,6 +108,8 @@ class LineMachine : public Component {
   void HandleInput();
   void Click(Vec2 point);
   void Press(ButtonInfo::FunctionType function);
+  // Runs a spin press, and tells who listens when it started a spin.
+  void PressSpin(const std::function<void()>& press);
   // Both wrap around.
   void StepLines(int by);
   void StepBet(int by);

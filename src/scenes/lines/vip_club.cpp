@@ -97,11 +97,7 @@ void BuildVipClub(const Ref<Object>& root) {
   vip->PassingWinAmountTxt = machine->WinAmountfromMain;
   vip->PurchasedDOneGate = ui::Signal(root, "BalanceRefreshGate");
   vip->ViPPowerGateOPen = ui::Signal(root, "ViPPowerGateOPen");
-  for (const ButtonInfo& button : machine->buttonInfo) {
-    if (button.functionType == ButtonInfo::FunctionType::Spin) {
-      button.sprite->touched.Add(OPERATION(vip, ResetVipPowerBySpinFunc));
-    }
-  }
+  machine->spinPressed.Add(OPERATION(vip, ResetVipPowerBySpinFunc));
   AddPowerBar(root, vip);
   AddEntrance(root, vip);
 }
