@@ -155,6 +155,43 @@ TEST(ReelLineTest, FreeSpinsNeedNoCoinsAndEachIsUsedOnceItStarts) {
   EXPECT_EQ(world.account().finished(Played::LineFreeSpins), 1);
 }
 
+// Where the machine's button of `function` lies on the canvas.
+Vec2 ButtonOf(const LineMachine& machine, ButtonInfo::FunctionType function) {
+  const auto button =
+      std::ranges::find(machine.buttonInfo, function, &ButtonInfo::functionType);
+  return button->sprite->object().CanvasPosition();
+}
+
+void Touch(World& world, Vec2 at);
+
+// Free spins are played at the bet and lines of the spin that won them: between them the bet, the
+// lines and MAX BET answer no touch, even from a balance of nothing.
+TEST(ReelLineTest, FreeSpinsKeepTheBetAndTheLinesOfTheSpinThatWonThem) {
+  using Function = ButtonInfo::FunctionType;
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "OrvikLuck");
+  world.Write(keys::kCoins, 0.0);
+  world.Step();
+  const double bet = machine->BetPerLine();
+  const int lines = machine->lineCount;
+  const int spins = world.account().spins();
+  machine->freeSpins.scattersLeft = 3;
+  machine->freeSpins.scatterTimer = 2;
+  for (const Function function :
+       {Function::IncreaseBet, Function::IncreaseLines, Function::MaxBet, Function::DecreaseBet,
+        Function::DecreaseLines, Function::IncreaseBet}) {
+    while (machine->spinning) world.Step();
+    Touch(world, ButtonOf(*machine, function));
+    EXPECT_EQ(machine->BetPerLine(), bet);
+    EXPECT_EQ(machine->lineCount, lines);
+  }
+  for (double seconds = 0; machine->Busy() && seconds < 60; seconds += World::kFrame) world.Step();
+  EXPECT_EQ(world.account().spins() - spins, 3 + machine->freeSpins.scattersLeft);
+  EXPECT_EQ(machine->BetPerLine(), bet);
+  Touch(world, ButtonOf(*machine, Function::IncreaseBet));
+  EXPECT_GT(machine->BetPerLine(), bet) << "once they are over, the bet is the player's again";
+}
+
 TEST(ReelLineTest, MaxBetTakesTheLargestBetForTheLinesThenSpinsThemAll) {
   World world;
   const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "VazereRid");

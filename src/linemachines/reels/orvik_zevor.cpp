@@ -38,7 +38,10 @@ void OrvikZevor::OnFrame() {
 
 bool OrvikZevor::Busy() const { return LineMachine::Busy() || bonus.running(); }
 
-bool OrvikZevor::RefusesControls() const { return spinning || bonus.running(); }
+// Pending free spins keep the bet and lines of the spin that won them.
+bool OrvikZevor::RefusesControls() const {
+  return spinning || bonus.running() || freeSpins.scattersLeft > 0;
+}
 
 bool OrvikZevor::TakeClick(Vec2 point) {
   return bonus.inBonusGame && bonus.picks > 0 && bonus.ClickBonus(point);
