@@ -23,7 +23,8 @@ void LineFreeSpins::Award(bool announce) {
 void LineFreeSpins::EngageScatters() {
   ShowCount();
   if (!IsShown(scatterObject)) return Show(scatterObject);
-  if (machine_.SpinRuns()) {
+  // The next one waits for the spin under way, and for the player to read why they stay.
+  if (machine_.SpinRuns() || IsShown(machine_.FreeSpinsFirstPanel)) {
     scatterTimer = kFreeSpinPause;
     return;
   }

@@ -119,8 +119,11 @@ void LineMachine::PayTableClose() {
   OnPayTable(false);
 }
 void LineMachine::CloseNotENoughPanelFunc() { Hide(NotEnoughCoinsPanelSet); }
+void LineMachine::CloseFreeSpinsFirstPanel() { Hide(FreeSpinsFirstPanel); }
 
+// Leaving would throw the pending free spins away.
 void LineMachine::Lobby() {
+  if (freeSpins.scattersLeft > 0) return Show(FreeSpinsFirstPanel);
   if (!RefusesControls()) game().scenes().Load("Lobby");
 }
 

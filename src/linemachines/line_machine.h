@@ -24,6 +24,7 @@ class LineMachine : public Component {
   Ref<Camera> camera;
   Ref<Object> coinShower;
   Ref<Object> Paytablepack, NotEnoughCoinsPanelSet;
+  Ref<Object> FreeSpinsFirstPanel;  // says why the way out waits while free spins are pending
   // The tournament's gates, shown at every spin start, and the win as a plain whole number.
   Ref<Object> MainGateForLiveUpdate, GateUpdateScoreLive;
   Ref<Text> WinAmountfromMain;
@@ -52,6 +53,7 @@ class LineMachine : public Component {
   void PayTable();
   void PayTableClose();
   void CloseNotENoughPanelFunc();
+  void CloseFreeSpinsFirstPanel();
   void Lobby();
   // The spin entry: charges `Deduction`, which free spins leave at 0.
   virtual void Spin(float Deduction) = 0;

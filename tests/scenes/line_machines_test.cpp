@@ -192,6 +192,34 @@ TEST(ReelLineTest, FreeSpinsKeepTheBetAndTheLinesOfTheSpinThatWonThem) {
   EXPECT_GT(machine->BetPerLine(), bet) << "once they are over, the bet is the player's again";
 }
 
+// Both line machines keep the player until their free spins are played: the way out says why
+// and holds the next free spin while it does, and leads out once they are over.
+TEST(LineMachinesTest, TheWayOutWaitsForTheFreeSpins) {
+  using Function = ButtonInfo::FunctionType;
+  for (const std::string scene : {"OrvikLuck", "DeroDuze"}) {
+    SCOPED_TRACE(scene);
+    World world;
+    const Ref<LineMachine> machine = Enter<LineMachine>(world, scene);
+    while (machine->Busy()) world.Step();
+    const int spins = world.account().spins();
+    machine->freeSpins.scattersLeft = 2;
+    machine->freeSpins.scatterTimer = 2;
+    Touch(world, ButtonOf(*machine, Function::Lobby));
+    for (int frame = 0; frame < 5 * 60; ++frame) world.Step();
+    EXPECT_EQ(world.scene(), scene);
+    EXPECT_TRUE(IsShown(machine->FreeSpinsFirstPanel));
+    EXPECT_EQ(world.account().spins(), spins) << "no free spin starts under the message";
+    machine->CloseFreeSpinsFirstPanel();
+    for (double seconds = 0; machine->Busy() && seconds < 120; seconds += World::kFrame) {
+      world.Step();
+    }
+    EXPECT_EQ(world.account().spins() - spins, 2 + machine->freeSpins.scattersLeft);
+    Touch(world, ButtonOf(*machine, Function::Lobby));
+    for (int frame = 0; frame < 60 && world.scene() == scene; ++frame) world.Step();
+    EXPECT_EQ(world.scene(), "Lobby");
+  }
+}
+
 TEST(ReelLineTest, MaxBetTakesTheLargestBetForTheLinesThenSpinsThemAll) {
   World world;
   const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "VazereRid");

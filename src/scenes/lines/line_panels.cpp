@@ -90,6 +90,17 @@ void AddNotEnough(const Ref<Object>& root, const Ref<LineMachine>& machine) {
   machine->NotEnoughCoinsPanelSet = dialog.root;
 }
 
+void AddFreeSpinsFirst(const Ref<Object>& root, const Ref<LineMachine>& machine) {
+  const ui::DialogParts dialog =
+      ui::Dialog(root, "FreeSpinsFirst", {.size = {900, 620}, .title = "NOT YET"});
+  ui::CloseWith(dialog, OPERATION(machine, CloseFreeSpinsFirstPanel));
+  ui::Label(dialog.body, "Finish your free spins first: they still have coins for you.",
+            {.at = {0, 60}, .box = {780, 200}, .style = ui::Body(40)});
+  ui::PushButton(dialog.body, "Ok", {.at = {0, -170}, .label = "OK"})
+      ->OnPress(OPERATION(machine, CloseFreeSpinsFirstPanel));
+  machine->FreeSpinsFirstPanel = dialog.root;
+}
+
 }  // namespace
 
 void AddPanels(const Ref<Object>& root, const Ref<LineMachine>& machine, bool cascade) {
@@ -108,6 +119,7 @@ void AddPanels(const Ref<Object>& root, const Ref<LineMachine>& machine, bool ca
   machine->WinAmountfromMain = ui::SignalText(root, "WinAmountfromMain");
   AddPayTable(root, machine, cascade);
   AddNotEnough(root, machine);
+  AddFreeSpinsFirst(root, machine);
 }
 
 }  // namespace scenes::lines
