@@ -29,7 +29,8 @@ class LineMachine : public Component {
   Ref<Object> MainGateForLiveUpdate, GateUpdateScoreLive;
   Ref<Text> WinAmountfromMain;
   Ref<Object> GotAWinGate;  // shown while a win is on display
-  // A press of SPIN or MAX BET that started a spin; a press that the machine refused raises nothing.
+  // A press of SPIN or MAX BET that started a spin; a press that the machine refused raises
+  // nothing.
   Event<> spinPressed;
   Ref<Object> lineManager;  // "LineManager", the parent of the line graphics; made when missing
   const Sprite* lineSprite = nullptr;  // the stroke of every line graphic

@@ -157,8 +157,7 @@ TEST(ReelLineTest, FreeSpinsNeedNoCoinsAndEachIsUsedOnceItStarts) {
 
 // Where the machine's button of `function` lies on the canvas.
 Vec2 ButtonOf(const LineMachine& machine, ButtonInfo::FunctionType function) {
-  const auto button =
-      std::ranges::find(machine.buttonInfo, function, &ButtonInfo::functionType);
+  const auto button = std::ranges::find(machine.buttonInfo, function, &ButtonInfo::functionType);
   return button->sprite->object().CanvasPosition();
 }
 
