@@ -85,10 +85,13 @@ void SceneSlotGame::OnSplashEnd() {
   EnableButtonsInBonus();
 }
 
+// The win shown grows by what the balance took, which holds no more than the kit's ceiling.
 void SceneSlotGame::OnDoubleGameEnd(double delta) {
-  Slot->Gold += delta;
-  Slot->gameResult.GameWin += delta;
   mirror.Sync();
+  const double before = Slot->Gold;
+  Slot->Gold += delta;
+  mirror.Sync();
+  Slot->gameResult.GameWin += Slot->Gold - before;
   Win.ChangeTo(Slot->gameResult.GameWin);
   Hide(btnDouble);
 }

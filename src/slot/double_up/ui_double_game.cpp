@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 
 #include "core/balance.h"
 #include "core/keys.h"
 #include "core/kit/qx_audio_manager.h"
+#include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "core/number_text.h"
 
@@ -125,7 +127,10 @@ void UIDoubleGame::Settle() {
   Ledger& ledger = game().Shared<Ledger>();
   ledger.Credit(CoinWins - CoinStart, "double-up");
   ledger.Finished(Played::DoubleUp);
+  const double before = balance::Stored(game());
   DoubleGameEndCallback.Raise(CoinWins - CoinStart);
+  // The kit's ceiling may have kept part of the gain out of the balance.
+  kept_ = CoinStart + balance::Stored(game()) - before;
 }
 
 StepSequence UIDoubleGame::HideDelay(float fDelay) {
@@ -155,11 +160,14 @@ void UIDoubleGame::Hide() {
   KitDialog::Hide();
 }
 
+// The window tells what reached the balance, which holds no more than the kit's ceiling.
 void UIDoubleGame::CreditExtra() {
-  SetText(WinTextPass, AmountText(WinAmountTwo));
-  SetText(keptText, AmountText(CoinWins));
+  const double room = std::max(0.0, QXSetting::kMostGold - balance::Stored(game()));
+  const double extra = std::min<double>(WinAmountTwo, room);
+  SetText(WinTextPass, AmountText(extra));
+  SetText(keptText, AmountText(kept_));
   store().Set(keys::kGambleBalance, WinAmountTwo);
-  balance::Pay(game(), WinAmountTwo, "double-up extra");
+  balance::Pay(game(), extra, "double-up extra");
   ::Show(ResultWindowPack);
   QXAudioManager::SoundPlay(game(), Clip::Payout);
 }

@@ -73,6 +73,7 @@ class UIDoubleGame : public OnePerScene<UIDoubleGame> {
   int WinAmountTwo = kExtraBase;  // the extra
   bool InputEnabled = false;      // false while a pick resolves and once the game has ended
   bool TookWinGate = false;
+  double kept_ = 0;  // of the gambled win, what the balance took
 };
 
 }  // namespace QX

@@ -78,3 +78,15 @@ TEST_F(DoubleUp, TheTenthRightGuessEndsTheGame) {
   EXPECT_EQ(QX::uiState(*game), 0);
   EXPECT_FALSE(IsShown(cards->FlyingcoinsSet));
 }
+
+// Next to the kit's ceiling the window says what reached the balance, not what was won.
+TEST_F(DoubleUp, AtTheCeilingTheWindowSaysWhatWasPaid) {
+  store.Set(keys::kCoins, QX::QXSetting::kMostGold - 1'000'000);
+  for (int pick = 0; pick < 10; ++pick) {
+    GuessSuit();
+    Wait(2);
+  }
+  EXPECT_EQ(store.Get(keys::kCoins), QX::QXSetting::kMostGold);
+  EXPECT_EQ(cards->keptText->text(), "1,001,000") << "the win brought in and what fitted above it";
+  EXPECT_EQ(cards->WinTextPass->text(), "0");
+}
