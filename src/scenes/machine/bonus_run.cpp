@@ -150,6 +150,27 @@ Ref<Object> AddRunFrame(const MachineScene& scene) {
   return frame;
 }
 
+// Over the frame once every game is played: what the next press does, here and at the way back.
+void AddLastPress(const MachineScene& scene, const Ref<Object>& frame) {
+  MachineBonus& bonus = scene.controller->machineBonus;
+  const bool chips = bonus.kind == MachineBonusKind::FastChips;
+  const Ref<Object> last = ui::HiddenGroup(frame, "LastPress");
+  ui::Plate(last, "Plate", {{0, 0}, kFrameSize, scene.machine.theme.accent, ui::kRound, 5, true});
+  Animate(
+      Ref<Object>{ui::Label(last, chips ? "SPIN TO COLLECT THE CHIPS" : "NEXT SPIN ENDS THE BONUS",
+                            {{0, 1}, {900, 0}, ui::Gold(48)})},
+      motion::Pulse(0.05f, 0.8f));
+  // No game is left for the multiplier to pay.
+  const Ref<Object> badge = scene.controller->LongVampIConsSymbols[icon::kBadge];
+  ui::EachFrame(frame, [&bonus, last, badge] {
+    SetShown(last, bonus.EndsAtNextPress());
+    if (bonus.EndsAtNextPress()) Hide(badge);
+  });
+  scene.dialogs.departure->reasons.push_back(
+      {last, chips ? "One more spin ends the bonus and pays its chips."
+                   : "One more spin ends the bonus, and then the way is open."});
+}
+
 // Reels, frame and banner: how the reels look while the run is on.
 void AddRunDressing(const MachineScene& scene) {
   MachineBonus& bonus = scene.controller->machineBonus;
@@ -199,6 +220,7 @@ void AddMachineBonus(MachineScene& scene) {
   if (bonus.kind == MachineBonusKind::Shells) AddShells(scene, frame);
   if (bonus.kind == MachineBonusKind::Vault) AddVault(scene, frame);
   if (bonus.kind == MachineBonusKind::LockedTimesFive) SetText(bonus.VampMultoplyTextPass, "x5");
+  AddLastPress(scene, frame);
   AddIntro(scene);
   scene.dialogs.departure->bonusSigns.push_back(
       scene.controller->LongVampIConsSymbols[icon::kRunFrame]);

@@ -26,8 +26,13 @@ StepSequence Departure::LeaveAtRest(std::function<void()> leave) {
   while (slot && slot->InSpin && !BonusUnderWay()) co_await NextFrame{};
   if (BonusUnderWay()) {
     underWay_ = false;
+    const auto reason =
+        std::ranges::find_if(reasons, [](const Reason& r) { return IsShown(r.sign); });
     UISGMessage::Show(game(), "Not yet",
-                      "Finish your free games first: they still have coins for you.", MsgType::Ok);
+                      reason != reasons.end()
+                          ? reason->text
+                          : "Finish your free games first: they still have coins for you.",
+                      MsgType::Ok);
   } else {
     leave();
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -12,6 +13,12 @@ class Departure : public Component {
  public:
   // While one of these is shown a bonus is under way, though no key may say so yet.
   std::vector<Ref<Object>> bonusSigns;
+  // While one of these is shown the player is told its reason to stay.
+  struct Reason {
+    Ref<Object> sign;
+    std::string text;
+  };
+  std::vector<Reason> reasons;
 
   // Calls `leave` once the reels rest: at once in a scene without this component. During free spins
   // or a bonus it tells the player to finish them instead.

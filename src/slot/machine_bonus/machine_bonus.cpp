@@ -57,7 +57,7 @@ void MachineBonus::OnPress() {
   if (kind == MachineBonusKind::None) return;
   // A run whose last game is played ends at the next press. When its last game opened the animal
   // bonus, that press is the first animal game's, and the run must not stand beside the games.
-  if (scene.VampGameONGate && VampGameRUNGate && VampMultiplyFreeSpinsCount <= 0) return EndRun();
+  if (EndsAtNextPress()) return EndRun();
   if (scene.AnimalBonusGAtePass || store().IsSet(keys::kAnimalBonusGate)) return;
   // Nor does it draw for a start while a pick-a-god bonus has the reels.
   if (!scene.VampGameONGate && scene.gods.BonusRuns()) return;

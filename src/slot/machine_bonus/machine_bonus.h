@@ -68,6 +68,10 @@ class MachineBonus : public ControllerFeature {
   // A run is on or its result is on its way: no other bonus may start.
   bool Busy() const { return RunOn() || HoldsSpins(); }
   int GamesLeft() const { return VampMultiplyFreeSpinsCount; }
+  // Every game of the run is played; the next press ends it and plays an ordinary spin.
+  bool EndsAtNextPress() const {
+    return RunOn() && VampGameRUNGate && VampMultiplyFreeSpinsCount <= 0;
+  }
   // The multiplier that a credited game of this run is paid by, as the player sees it.
   int ShownMultiplier() const { return shownMultiplier_; }
   double GatheredAmount() const { return HiestVampProgressAmount; }
