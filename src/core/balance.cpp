@@ -8,8 +8,8 @@ namespace balance {
 
 double Stored(const Game& game) { return game.store().Get(keys::kCoins); }
 
-double Pay(Game& game, double amount, std::string_view reason) {
-  game.Shared<Ledger>().Credit(amount, reason);
+double Pay(Game& game, double amount, std::string_view reason, Earning earning) {
+  game.Shared<Ledger>().Credit(amount, reason, earning);
   const double coins = Stored(game) + amount;
   game.store().Set(keys::kCoins, coins);
   game.store().Set(keys::kMainBalance, coins);
@@ -17,15 +17,19 @@ double Pay(Game& game, double amount, std::string_view reason) {
 }
 
 double PayEachKey(Game& game, double amount, std::string_view reason) {
-  game.Shared<Ledger>().Credit(amount, reason);
+  game.Shared<Ledger>().Credit(amount, reason, game.Shared<Ledger>().Begin(Earning::Kind::Grant));
   game.store().Set(keys::kCoins, Stored(game) + amount);
   const double shown = game.store().Get(keys::kMainBalance) + amount;
   game.store().Set(keys::kMainBalance, shown);
   return shown;
 }
 
+double PayGrant(Game& game, double amount, std::string_view reason) {
+  return Pay(game, amount, reason, game.Shared<Ledger>().Begin(Earning::Kind::Grant));
+}
+
 void RaiseTo(Game& game, double least, std::string_view reason) {
-  Pay(game, std::max(least - Stored(game), 0.0), reason);
+  PayGrant(game, std::max(least - Stored(game), 0.0), reason);
 }
 
 }  // namespace balance

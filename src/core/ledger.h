@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -27,19 +28,68 @@ enum class Played {
   Count
 };
 
+// The event that earns a credit: one spin's result, one bonus run's result, one grant's claim, one
+// video's reward. The rule that owns the event begins it once, at the ledger, and names it in each
+// credit that it earns; a result paid in several shares (a cascade's drops, one multiplier object
+// of several) names a step of it for each.
+struct Earning {
+  enum class Kind { None, Spin, Run, Grant, Video };
+
+  Kind kind = Kind::None;
+  std::uint64_t serial = 0;  // from 1, in the order begun in one launch; 0 for none
+  int step = 0;
+
+  Earning Step(int share) const { return {kind, serial, share}; }
+  explicit operator bool() const { return serial != 0; }
+};
+
 // The game's account of itself, at game.Shared<Ledger>(). Each rule reports a credit or a charge
-// where it decides the amount, whichever way the coins then reach the store; the lab holds the sum
-// against the stored balance. Reporting moves no coin, and no rule reads the ledger.
+// where it decides the amount, whichever way the coins then reach the store, and names the event
+// that earns it; a run of free games reports what it awards and each game that it plays, and a
+// result window what it shows. The lab holds all of it against the stored balance and against
+// itself. Reporting moves no coin, and no rule reads the ledger.
 class Ledger {
  public:
-  void Credit(double amount, std::string_view reason) {
-    net_ += amount;
-    if (onEntry) onEntry(amount, reason);
+  struct Entry {
+    enum class What { Begin, Credit, Award, FreeGame, Forfeit, Announce, Finish };
+    What what;
+    Earning earning;
+    double amount = 0;        // a credit (charges negative), or what a window shows
+    std::string_view reason;  // of a credit or a forfeit
+    int games = 0;            // awarded
+    Played feature = Played::Count;
+  };
+
+  Earning Begin(Earning::Kind kind) {
+    const Earning earning{kind, ++serials_};
+    Report({Entry::What::Begin, earning});
+    return earning;
   }
-  void Charge(double amount, std::string_view reason) { Credit(-amount, reason); }
-  // A spin that a machine accepted, charged or free.
-  void CountSpin() { ++spins_; }
-  void Finished(Played feature) { ++finished_.at(static_cast<std::size_t>(feature)); }
+  void Credit(double amount, std::string_view reason, Earning earning) {
+    net_ += amount;
+    Report({Entry::What::Credit, earning, amount, reason});
+  }
+  // A charge earns nothing; a bet names its spin.
+  void Charge(double amount, std::string_view reason, Earning earning = {}) {
+    Credit(-amount, reason, earning);
+  }
+  // A spin that a machine accepted, charged or free; its result is credited to what it returns.
+  Earning CountSpin() {
+    ++spins_;
+    return Begin(Earning::Kind::Spin);
+  }
+
+  // Free games that a run owes the player, each to be played or, where the rules say so, forfeited.
+  void Award(Earning run, int games) { Report({Entry::What::Award, run, 0, {}, games}); }
+  void PlayFreeGame(Earning run) { Report({Entry::What::FreeGame, run}); }
+  void Forfeit(Earning run, std::string_view why) { Report({Entry::What::Forfeit, run, 0, why}); }
+  // A result window shows this as what the run paid.
+  void Announce(Earning run, double amount) { Report({Entry::What::Announce, run, amount}); }
+  // The run, if any, is over: every game it awarded has been played.
+  void Finished(Played feature, Earning run = {}) {
+    ++finished_.at(static_cast<std::size_t>(feature));
+    Report({Entry::What::Finish, run, 0, {}, 0, feature});
+  }
 
   double net() const { return net_; }
   int spins() const { return spins_; }
@@ -47,11 +97,15 @@ class Ledger {
 
   // The reason under which both engines report a bet.
   static constexpr std::string_view kBet = "bet";
-  // Charges come as negative amounts.
-  std::function<void(double amount, std::string_view reason)> onEntry;
+  std::function<void(const Entry&)> onEntry;
 
  private:
+  void Report(const Entry& entry) const {
+    if (onEntry) onEntry(entry);
+  }
+
   double net_ = 0;
   int spins_ = 0;
+  std::uint64_t serials_ = 0;
   std::array<int, static_cast<std::size_t>(Played::Count)> finished_{};
 };

@@ -15,6 +15,9 @@ LineFreeSpins::LineFreeSpins(LineMachine& machine) : Feature(machine), machine_(
 
 void LineFreeSpins::Award(bool announce) {
   if (tempScatter < 1) return;
+  Ledger& ledger = game().Shared<Ledger>();
+  if (!run_) run_ = ledger.Begin(Earning::Kind::Run);
+  ledger.Award(run_, tempScatter);
   scattersLeft += std::exchange(tempScatter, 0);
   scatterTimer = kFirstFreeSpinPause;
   if (announce) machine_.PlaySound(kFreeSpinsSound);
@@ -34,6 +37,7 @@ void LineFreeSpins::EngageScatters() {
   if (!machine_.SpinRuns()) return;  // a free spin is used up only once it has started
   scatterTimer = kFreeSpinPause;
   series_ = true;
+  game().Shared<Ledger>().PlayFreeGame(run_);
   if (--scattersLeft == 0) Hide(scatterObject);
 }
 
@@ -44,5 +48,5 @@ bool LineFreeSpins::CountShown() const {
 void LineFreeSpins::SpinEnded() {
   if (!series_ || scattersLeft > 0) return;
   series_ = false;
-  game().Shared<Ledger>().Finished(Played::LineFreeSpins);
+  game().Shared<Ledger>().Finished(Played::LineFreeSpins, std::exchange(run_, {}));
 }

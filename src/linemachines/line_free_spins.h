@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ledger.h"
 #include "engine/scene/behaviour.h"
 #include "engine/widgets/text.h"
 
@@ -30,4 +31,5 @@ class LineFreeSpins : public Feature {
  private:
   LineMachine& machine_;
   bool series_ = false;  // free spins have been played since the last award ended
+  Earning run_;          // the series that awards them, from its first award to its end
 };

@@ -21,6 +21,7 @@ void LineMachine::OnWake() {
        {keys::kBonusGameNowLive, keys::kMagicBonusGameOn, keys::kCleoBonusGameON}) {
     store().Set(flag, 0);
   }
+  game().Instance<LineMachine>() = this;
   FindPlayer();
   lineCount = static_cast<int>(linesInfo.lineInfo.size());
 }
@@ -149,16 +150,16 @@ void LineMachine::RefreshDisplays() {
 
 void LineMachine::TakeBet(double deduction) {
   Ledger& ledger = game().Shared<Ledger>();
-  ledger.CountSpin();
-  if (deduction > 0) ledger.Charge(deduction, Ledger::kBet);
+  spinEarning = ledger.CountSpin();
+  if (deduction > 0) ledger.Charge(deduction, Ledger::kBet, spinEarning);
   userData->AddCoins(-deduction, false, 0);
   userData->AddExperience(TotalBet());
   Show(MainGateForLiveUpdate, GateUpdateScoreLive);
 }
 
-void LineMachine::AddCoins(double amount, std::string_view reason) {
+void LineMachine::AddCoins(double amount, std::string_view reason, Earning earning) {
   if (amount <= 0 || !userData) return;
-  game().Shared<Ledger>().Credit(amount, reason);
+  game().Shared<Ledger>().Credit(amount, reason, earning);
   userData->AddCoins(amount, true, BetSpeed());
   totalPayout += amount;
   SetText(WinAmountfromMain, std::to_string(SaturatedInt(totalPayout)));

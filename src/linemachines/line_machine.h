@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/ledger.h"
 #include "engine/widgets/immediate.h"
 #include "linemachines/line_free_spins.h"
 #include "linemachines/line_rules.h"
@@ -65,6 +66,7 @@ class LineMachine : public Component {
 
   double BetPerLine() const;
   double TotalBet() const { return BetPerLine() * lineCount; }
+  Earning spinEarning;  // the latest spin taken, to which its result is credited
   void RefreshDisplays();
   bool Busy() const override;
 
@@ -82,10 +84,10 @@ class LineMachine : public Component {
   void OnWake() override;
   void OnFrame() override;
 
-  // Charges the bet as it is taken and adds the experience.
+  // Charges the bet as it is taken and adds the experience; begins the spin's earning.
   void TakeBet(double deduction);
   // Credits a win with a count-up, and adds it to the spin's total.
-  void AddCoins(double amount, std::string_view reason);
+  void AddCoins(double amount, std::string_view reason, Earning earning);
   // Evaluates every active line on faceIcons; returns the scatters among all cells.
   int Evaluate(lines::WildRule rule);
   void ShowActiveLines();

@@ -58,7 +58,7 @@ void FacebookAndPlayFabManager::PayFirstLoginBonus() {
     return;
   }
   store().Set(keys::kFBLoggedFirstTimeGateTwo, 1);
-  const double balance = balance::Pay(game(), kFirstLoginBonus, "first social login");
+  const double balance = balance::PayGrant(game(), kFirstLoginBonus, "first social login");
   Show(PurchasedDoneGate, FLyingCoinsCOllectAnim);
   Restart(&FacebookAndPlayFabManager::FlyingCoinsEndingFunc, balance);
 }

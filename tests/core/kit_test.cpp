@@ -28,7 +28,7 @@ TEST_F(KitTest, FirstRunsRaiseTheBalanceOnceAndNeverLowerIt) {
   startup::Launch(*game);
   EXPECT_EQ(Coins(), 1'000);
   EXPECT_EQ(store.Get(keys::kChipsWhl), 3);
-  balance::Pay(*game, 600'000, "first social login");
+  balance::PayGrant(*game, 600'000, "first social login");
   startup::LobbyFirstRun(*game);
   store.Set(keys::kTutorialGate, 0);
   startup::Launch(*game);
@@ -44,10 +44,10 @@ TEST_F(KitTest, FirstRunsRaiseTheBalanceOnceAndNeverLowerIt) {
 
 TEST_F(KitTest, SavingKeepsWhatWasPaidElsewhereAndReportsWhatTheCeilingCutsOff) {
   LaunchKit();
-  balance::Pay(*game, 500, "gift");
+  balance::PayGrant(*game, 500, "gift");
   EXPECT_EQ(QXSetting::Book(*game, -100), 20'000'400);
 
-  balance::Pay(*game, QXSetting::kMostGold, "gift");
+  balance::PayGrant(*game, QXSetting::kMostGold, "gift");
   const double before = game->Shared<Ledger>().net();
   QXSetting::Save(*game);
   EXPECT_EQ(Coins(), QXSetting::kMostGold);

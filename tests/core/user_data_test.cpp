@@ -17,7 +17,7 @@ TEST_F(PlayerState, KeepsCoinsPaidElsewhereDuringACountUp) {
   player->AddCoins(40, true, 1);
   Wait(2);
   EXPECT_NEAR(store.Get(keys::kMainBalance), 1'020, 0.5);
-  balance::Pay(*game, 500, "elsewhere");
+  balance::PayGrant(*game, 500, "elsewhere");
   player->AddCoins(-100, false, 0);
   EXPECT_EQ(store.Get(keys::kCoins), 1'440);
   EXPECT_EQ(store.Get(keys::kMainBalance), 1'440);

@@ -73,9 +73,12 @@ class Saboteur : public Component {
         store.Add(keys::kCoins, kPlantedCoins);
         store.Add(keys::kMainBalance, kPlantedCoins);
         break;
-      case Plant::VanishedCoins:
-        game().Shared<Ledger>().Credit(kPlantedCoins, "a win that never arrives");
+      case Plant::VanishedCoins: {
+        Ledger& ledger = game().Shared<Ledger>();
+        ledger.Credit(kPlantedCoins, "a win that never arrives",
+                      ledger.Begin(Earning::Kind::Grant));
         break;
+      } break;
       case Plant::None:
       case Plant::CoverLeftUp:
         break;

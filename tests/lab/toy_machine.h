@@ -27,15 +27,15 @@ class ToyZevor : public Component {
   StepSequence Turn() {
     constexpr int kFlawedSpin = 10;
     Ledger& ledger = game().Shared<Ledger>();
-    ledger.CountSpin();
+    const Earning spin = ledger.CountSpin();
     if (ledger.spins() == kFlawedSpin) struck_ = flaw_;
     spinning_ = true;
     Show(cover);
-    balance::Pay(game(), -1, Ledger::kBet);
+    balance::Pay(game(), -1, Ledger::kBet, spin);
     co_await Seconds{2};
     const double win = random().Between(0, 2);
-    balance::Pay(game(), win, "win");
-    if (struck_ == Flaw::LostCredit) ledger.Credit(7, "a win that never arrives");
+    balance::Pay(game(), win, "win", spin);
+    if (struck_ == Flaw::LostCredit) ledger.Credit(7, "a win that never arrives", spin.Step(1));
     if (struck_ == Flaw::Throws) throw std::logic_error("a broken reel");
     SetShown(cover, struck_ == Flaw::CoverLeftUp);
     spinning_ = struck_ == Flaw::NeverEnds;

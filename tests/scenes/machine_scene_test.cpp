@@ -70,11 +70,11 @@ class MachineTest : public TestGame {
 
 TEST_F(MachineTest, ASpinIsChargedAtOnceAndPaymentsMadeMeanwhileSurvive) {
   Enter();
-  balance::Pay(*game, 7, "before, with no refresh");
+  balance::PayGrant(*game, 7, "before, with no refresh");
   rig->ForceLineWin();
   PressSpin();
   EXPECT_EQ(store.Get(keys::kCoins), kStart + 7 - kBet);
-  balance::Pay(*game, 100, "while the reels turn");
+  balance::PayGrant(*game, 100, "while the reels turn");
   AwaitRest();
   const double win = slot->gameResult.SpinWin;
   ASSERT_GT(win, 0);

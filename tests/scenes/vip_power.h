@@ -16,9 +16,11 @@ class ArmedPower {
     vip.slowDownFillImg->SetValue(1);
     vip.PowerON = 1;
     Ledger& ledger = world.game().Shared<Ledger>();
-    ledger.onEntry = [this, account = ledger.onEntry](double amount, std::string_view reason) {
-      if (reason == "vip power") doubled += amount;
-      if (account) account(amount, reason);
+    ledger.onEntry = [this, account = ledger.onEntry](const Ledger::Entry& entry) {
+      if (entry.what == Ledger::Entry::What::Credit && entry.reason == "vip power") {
+        doubled += entry.amount;
+      }
+      if (account) account(entry);
     };
   }
   ArmedPower(const ArmedPower&) = delete;

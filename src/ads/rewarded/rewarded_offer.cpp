@@ -106,7 +106,8 @@ double RewardedOffer::UserChoseToWatchAd() {
   // The coins come with the video: one that could not be shown pays nothing.
   if (!platform().ads->Showing()) return NoVideo();
   PassingMainBal = balance::Stored(game());
-  PassingMainBalTwo = balance::Pay(game(), amount, reason());
+  Ledger& ledger = game().Shared<Ledger>();
+  PassingMainBalTwo = balance::Pay(game(), amount, reason(), ledger.Begin(Earning::Kind::Video));
   // A kit machine holds the balance under its ceiling: the cut comes with the credit, not later
   // beneath the video.
   if (game().Instance<QX::QXSetting>() && PassingMainBalTwo > QX::QXSetting::kMostGold) {

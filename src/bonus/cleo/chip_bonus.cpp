@@ -61,6 +61,7 @@ StepSequence ChipBonus::ClassyBonusStartSlower() {
 
 void ChipBonus::ClassyBonusGameOneCollectChipsFuncStart() {
   phase_ = Phase::Playing;
+  run_ = game().Shared<Ledger>().Begin(Earning::Kind::Run);
   TargetCollectCount = 0;
   BonusGameTotalEarn = CoinRunIterator = 0;
   CoinFuncGate = true;
@@ -130,13 +131,14 @@ StepSequence ChipBonus::ClassyBonusGameOneFInalWinResult() {
     store().Set(keys::kJackpotWinState, 1);
     BonusGameTotalEarn = chips::AddCoins(BonusGameTotalEarn, cleo_.ticker.JackpotCoinsNow);
   }
-  balance::Pay(game(), static_cast<double>(BonusGameTotalEarn), "chip bonus");
+  balance::Pay(game(), static_cast<double>(BonusGameTotalEarn), "chip bonus", run_);
   Show(cleo_.BalanceRefreshGate);
   AutoSpinOff();
   store().Set(keys::kBonusGameTotalWinClassy, static_cast<double>(BonusGameTotalEarn));
   const std::string total = AmountText(static_cast<double>(BonusGameTotalEarn));
   SetText(cleo_.BonusTextSet[chip_text::kResult], total);
   SetText(cleo_.BonusTextSet[chip_text::kGrandResult], total);
+  game().Shared<Ledger>().Announce(run_, static_cast<double>(BonusGameTotalEarn));
   GameOverGate = true;
   ShowTotal(BonusGameTotalEarn);
   const auto& set = cleo_.HideObjctsSet;
@@ -168,7 +170,7 @@ void ChipBonus::CompleteCLoseBonusFunc() {
   QXAudioManager::SoundPlayMainLoper(game());
   Show(cleo_.SplashBlinkCommon);
   if (TargetCollectCount >= chips::kWinTarget) Sound(Clip::BonusBanner);
-  game().Shared<Ledger>().Finished(kPlayed[IndexOf(ClassyBonusGmIDPass)]);
+  game().Shared<Ledger>().Finished(kPlayed[IndexOf(ClassyBonusGmIDPass)], std::exchange(run_, {}));
 }
 
 void ChipBonus::CloseJackPotPanel() {

@@ -4,6 +4,7 @@
 
 #include "bonus/cleo/chip_rules.h"
 #include "core/kit/clips.h"
+#include "core/ledger.h"
 #include "engine/scene/behaviour.h"
 
 namespace QX {
@@ -72,6 +73,7 @@ class ChipBonus : public Feature {
 
   CleoGame& cleo_;
   Phase phase_ = Phase::Idle;
+  Earning run_;                                         // from the first chip spin until the close
   std::array<int, chips::kReels> benefitGeneration_{};  // a newer benefit of a reel ends the older
 };
 

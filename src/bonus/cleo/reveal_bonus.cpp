@@ -57,6 +57,9 @@ void RevealBonus::COntinueToCleoGameFUnc() {
   Sound(Clip::MagicTrigger);
   QXAudioManager::SoundPlayMainLoperEnd(game());  // the panel plays the bonus's own music
   store().Set(keys::kCleoBonusGameON, 1);
+  Ledger& ledger = game().Shared<Ledger>();
+  run_ = ledger.Begin(Earning::Kind::Run);
+  ledger.Award(run_, kPlays);
   const auto& set = cleo_.AssetsPassingSet;
   Show(set[kPanel], set[kPlayHint]);
   Hide(set[kWinBanner], Range(set, kIntro, 3));
@@ -81,7 +84,7 @@ void RevealBonus::CleoGameMainFunc() {
   if (CleoBonusCount < 1) {
     CleoBonusCount = -1;
     BonusGMWinPassFinalMain =
-        balance::Pay(game(), static_cast<double>(WinningAmountTotal), "reveal bonus");
+        balance::Pay(game(), static_cast<double>(WinningAmountTotal), "reveal bonus", run_);
     Show(cleo_.AssetsPassingSet[kCredited], cleo_.BalanceRefreshGate);
     result_ = true;
     Restart(&RevealBonus::FinalWinCalculationAndWindow);
@@ -93,6 +96,7 @@ void RevealBonus::CleoGameMainFunc() {
                          .value_or(0);
   TotalBetFinalInt = static_cast<std::int64_t>(std::llround(bet)) * kRowPrize;
   --CleoBonusCount;
+  game().Shared<Ledger>().PlayFreeGame(run_);
   playing_ = true;
   Restart(&RevealBonus::GemRunnerSLower);
 }
@@ -118,6 +122,7 @@ StepSequence RevealBonus::FinalWinCalculationAndWindow() {
   Show(set[kResultWindow]);
   SetText(cleo_.TextSetPass[reveal_text::kFinal],
           AmountText(static_cast<double>(WinningAmountTotal)));
+  game().Shared<Ledger>().Announce(run_, static_cast<double>(WinningAmountTotal));
   WinningAmountTotal = 0;
   Hide(Range(set, kLinks, 4));
   store().Set(keys::kCleoBonusGameON, 0);
@@ -140,7 +145,7 @@ void RevealBonus::ResultPageCLosePublicFunc() {
   WinningAmountTotal = WinningAmount = TotalBetFinalInt = Winitteretaor = 0;
   Hide(cleo_.CleoIcoSets, Range(set, kWinBanner, kCredited - kWinBanner), set[kLastRow],
        set[kIntro + 2], set[kPlayHint]);
-  game().Shared<Ledger>().Finished(Played::Reveal);
+  game().Shared<Ledger>().Finished(Played::Reveal, std::exchange(run_, {}));
 }
 
 void RevealBonus::Sound(Clip clip) const { QXAudioManager::SoundPlay(game(), clip); }

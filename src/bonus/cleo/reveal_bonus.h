@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/kit/clips.h"
+#include "core/ledger.h"
 #include "engine/scene/behaviour.h"
 
 namespace QX {
@@ -62,6 +63,7 @@ class RevealBonus : public Feature {
   int rowsDrawn_ = 0, rowsLit_ = 0;
   bool playing_ = false;  // a play has begun and is not yet settled
   bool result_ = false;   // the sum is paid and its window not yet closed
+  Earning run_;           // from the panel until its result window closes
 };
 
 }  // namespace QX

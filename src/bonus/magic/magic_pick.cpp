@@ -70,6 +70,7 @@ void MagicPick::StartBonus() {
   Play(game(), Clip::Fanfare);
   Show(magic.MagicBonusGameAssets[kCountGlow], magic.MagicBonusGameAssets[kOverlay]);
   store().Set(keys::kMagicBonusGameOn, 1);
+  run = game().Shared<Ledger>().Begin(Earning::Kind::Run);
   Show(magic.LoadingAssetsSet[loading_asset::kBackdrop]);
   Restart(&MagicPick::MagicBonusStartingFUnc);
 }
@@ -221,9 +222,10 @@ void MagicPick::EndBonus() {
   store().Set(keys::kMagicBonusGameOn, 0);
   const double total = TotalMoneyPrizeWon + GrandWinPass + MajorWinPass + MinorWinPass;
   BonusGMWinPassFinalMain =
-      total > 0 ? balance::Pay(game(), total, "magic picks") : balance::Stored(game());
+      total > 0 ? balance::Pay(game(), total, "magic picks", run) : balance::Stored(game());
   Show(assets[kRefreshGate]);
   SetText(magic.TextPrizeSet[kTotalText], AmountText(total));
+  game().Shared<Ledger>().Announce(run, total);
   GrandWinPass = MajorWinPass = MinorWinPass = 0;
   TotalMoneyPrizeWon = 0;
   ResultCalculationfinal();
@@ -246,7 +248,7 @@ void MagicPick::ResultPageCLosePublicFunc() {
   store().Set(keys::kMagicBonusGameOn, 0);
   GrandWinPass = MajorWinPass = MinorWinPass = 0;
   TotalMoneyPrizeWon = 0;
-  game().Shared<Ledger>().Finished(Played::Magic);
+  game().Shared<Ledger>().Finished(Played::Magic, std::exchange(run, {}));
 }
 
 bool MagicPick::Busy() const {

@@ -4,6 +4,7 @@
 
 #include "bonus/magic/magic_tables.h"
 #include "bonus/magic/magic_trigger.h"
+#include "core/ledger.h"
 #include "engine/scene/behaviour.h"
 
 namespace QX {
@@ -31,6 +32,7 @@ class MagicPick : public Feature {
   MagicTrigger trigger;
   float ProgressDownCount = 1;  // the bar: a tenth goes with each bonus spin
   bool MagicBonusLive = false;
+  Earning run;       // from the start until the result page closes
   int WinIDPP = 20;  // the pick being shown
   int GrandWInP = 45'388'562, MajorWinP = 776'500, MinorWinP = 230'850;
   int GrandWinPass = 0, MajorWinPass = 0, MinorWinPass = 0;  // won in this bonus

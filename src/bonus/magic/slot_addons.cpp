@@ -115,7 +115,7 @@ void SlotAddOns::BounceReels() {
 void SlotAddOns::CollectGrabCoinsFreeFunc() {
   if (store().Get(keys::kGrabCoinsGate) == 1) return Hide(GrabFreeCoinsPanel);
   Hide(MOreCoinsPanel);
-  currentBalance = balance::Pay(game(), kGift, "free-coins gift");
+  currentBalance = balance::PayGrant(game(), kGift, "free-coins gift");
   store().Set(keys::kGrabCoinsGate, 1);
   Show(magic.MagicBonusGameAssets[magic_asset::kRefreshGate]);
   QXAudioManager::SoundPlay(game(), Clip::Gift);

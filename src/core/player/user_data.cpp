@@ -95,7 +95,8 @@ void UserData::PayMachineBonus() {
   log().Info("LEVELLLLLLLLL" + std::to_string(machine));
   Hide(passingBonusTimegate);
   if (const int bonus = AmountFor(machine, kMachineBonus)) {
-    game().Shared<Ledger>().Credit(bonus, "machine-level bonus");
+    Ledger& ledger = game().Shared<Ledger>();
+    ledger.Credit(bonus, "machine-level bonus", ledger.Begin(Earning::Kind::Grant));
     AddCoins(bonus, true, 1);
   }
 }
@@ -135,7 +136,7 @@ void UserData::AddExperience(double amount) {
 
 void UserData::UpdateUserInfo() {
   const double seen = store().Get(keys::kMainLevel);
-  if (seen >= 2 && seen < progress.level) balance::Pay(game(), kLevelBonus, "level bonus");
+  if (seen >= 2 && seen < progress.level) balance::PayGrant(game(), kLevelBonus, "level bonus");
   TakeUpStoredCoins();
   store().Set(keys::kMainLevel, progress.level);
   SetText(coinText, AmountText(fluxCoins));
@@ -176,7 +177,7 @@ void UserDataTwo::UpdateUserInfo() {
   SetText(levelText, std::to_string(progress.level));
   const double seen = store().Get(keys::kMainLevel);
   if (seen >= 2 && seen < progress.level) {
-    balance::Pay(game(), kLevelBonus, "level bonus");
+    balance::PayGrant(game(), kLevelBonus, "level bonus");
     coins = fluxCoins = balance::Stored(game());
     Show(LevelUpBpnusSets);
   }
@@ -193,6 +194,6 @@ void UserData::CoinsAdderOutCallingFunc() {
   const Ref<Text>& rankText = TournmntTimerTextPositionMy;
   const int rank = rankText ? ParseInt(rankText->text()).value_or(0) : 0;
   const int forScore = store().Get(keys::kLiveScoreLoopUpdate) / 100 * 2;
-  balance::Pay(game(), forScore + AmountFor(rank, kTournamentRankPrizes), "tournament prize");
+  balance::PayGrant(game(), forScore + AmountFor(rank, kTournamentRankPrizes), "tournament prize");
   Show(purchaseDoneGate);
 }

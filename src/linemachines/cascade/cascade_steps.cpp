@@ -29,7 +29,7 @@ StepSequence DropZevor::CheckForWinningSymbols() {
     line.winningIconIDs.clear();
     won += line.winningValue;
   }
-  AddCoins(won, "cascade win");
+  AddCoins(won, "cascade win", spinEarning.Step(refills));
   if (won > 0) SetWinEffects(true);
   CheckForAnimatedIcons();
   for (const auto& [column, cell] : bursting) Run(ExplodeSymbol(column, cell));

@@ -68,7 +68,8 @@ void Lobby::CollectButton(Gui& gui) {
       const std::string now = BinaryDateText(platform().clock.LocalNow());
       store().Set(keys::kLastCollection, now);
       lastCollection = static_cast<std::int64_t>(StoredSeconds(now));
-      game().Shared<Ledger>().Credit(collectionAmount, "timed collect");
+      Ledger& ledger = game().Shared<Ledger>();
+      ledger.Credit(collectionAmount, "timed collect", ledger.Begin(Earning::Kind::Grant));
       userData->AddCoins(collectionAmount, false, 0);
       collected.Raise();
     }

@@ -19,6 +19,7 @@ PickBonus::PickBonus(OrvikZevor& machine) : Feature(machine), machine_(machine) 
 void PickBonus::Start() {
   picks = tempBonusState;
   running_ = true;
+  run_ = game().Shared<Ledger>().Begin(Earning::Kind::Run);
   Run(BonusFade());
 }
 
@@ -32,7 +33,7 @@ StepSequence PickBonus::BonusFade() {
   ResetItems(inBonusGame);
   SetText(bonusInfo.bonusAmountText, std::to_string(picks));
   VipPoints = store().Get(keys::kVipPoints);
-  m.AddCoins(lines::VipAward(VipPoints), "vip award");
+  m.AddCoins(lines::VipAward(VipPoints), "vip award", run_);
   m.PlaySound(kStartSound);
   co_await Seconds{2.1};
   tempBonusState = 0;
@@ -94,7 +95,7 @@ StepSequence PickBonus::EndBonusGame() {
   Show(m.BetAmountText, m.BetAmountTextNUmber);
   if (!IsShown(m.FreeSpinsSet)) Show(m.ReadyTextArrows);
   fadeValue = 1;
-  m.AddCoins(bonusWinnings, "line pick");
+  m.AddCoins(bonusWinnings, "line pick", run_);
   if (m.totalPayout > 0) m.SetWinEffects(true);
   bonusWinnings = kSecondBonusBase;
   m.RefreshDisplays();
@@ -104,7 +105,7 @@ StepSequence PickBonus::EndBonusGame() {
   }
   for (const ReelInfo& reel : m.reelInfo) Show(reel.reel);
   running_ = ending_ = false;
-  game().Shared<Ledger>().Finished(Played::LinePick);
+  game().Shared<Ledger>().Finished(Played::LinePick, std::exchange(run_, {}));
 }
 
 void PickBonus::Frame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ledger.h"
 #include "engine/scene/behaviour.h"
 #include "linemachines/template_data.h"
 
@@ -35,5 +36,6 @@ class PickBonus : public Feature {
 
   OrvikZevor& machine_;
   bool running_ = false;
+  Earning run_;  // from Start until the reels are back
   bool ending_ = false;
 };

@@ -41,8 +41,8 @@ void OrvikZevor::FifthReelStopped() {
 
   freeSpins.Award(/*announce=*/bonus.tempBonusState == 0);
   if (bonus.tempBonusState > 0) bonus.Start();
-  AddCoins(lineTotal, "line win");
-  AddCoins(addOns, "jackpot add-on");
+  AddCoins(lineTotal, "line win", spinEarning);
+  AddCoins(addOns, "jackpot add-on", spinEarning);
   if (totalPayout > 0) SetWinEffects(true);
   if (freeSpins.scattersLeft == 0) DarkenButtons(false);
   CheckForAnimatedIcons();

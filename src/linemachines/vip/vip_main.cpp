@@ -3,6 +3,7 @@
 #include "core/balance.h"
 #include "core/ledger.h"
 #include "core/number_text.h"
+#include "linemachines/line_machine.h"
 
 namespace {
 
@@ -86,7 +87,9 @@ void VipMain::OnFrame() {
       PassingWinAmountTxt ? ParseNumber(PassingWinAmountTxt->text()) : std::nullopt;
   if (!win || *win <= 0) return;
   PassingWinAmountflotPass = static_cast<float>(*win);
-  balance::Pay(game(), *win, "vip power");
+  // The win on display is the latest spin's, which the power doubles.
+  const Ref<LineMachine> machine = game().Instance<LineMachine>();
+  balance::Pay(game(), *win, "vip power", machine ? machine->spinEarning : Earning{});
   Show(PurchasedDOneGate, ViPPowerGateOPen);
 }
 

@@ -44,7 +44,7 @@ StepSequence Grants::DealAtStartFUnc() {
 }
 
 void Grants::Pay(double amount, std::string_view reason, const std::string& caption) {
-  balance::Pay(game(), amount, reason);
+  balance::PayGrant(game(), amount, reason);
   SetText(FlyingCOinText, caption.empty() ? "+" + AmountText(amount) : caption);
   FlyCoins();
 }

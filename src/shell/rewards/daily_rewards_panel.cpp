@@ -215,7 +215,7 @@ void DailyRewardsInterfaceMain::OnClaimPrize(int day) {
   const RewardMain& entry = dailyRewards->GetReward(day);
   if (imageReward) imageReward->SetSprite(entry.sprite);
   VipPointsOffer = entry.reward / 100 * VipTierOf(store().Get(keys::kVipPoints)).dailyExtra;
-  balance::Pay(game(), entry.reward + VipPointsOffer, "daily reward");
+  balance::PayGrant(game(), entry.reward + VipPointsOffer, "daily reward");
   textReward->SetText(entry.reward >= 1
                           ? fmt::format("You got {} {} + ({}) Bonus", AmountText(entry.reward),
                                         entry.unit, AmountText(VipPointsOffer))

@@ -60,7 +60,7 @@ StepSequence SpinWheelMain::SpinTheWheel(float seconds, float targetAngle, int w
   spinning = false;
   log().Info(fmt::format("Prize: {}", won));
   SetText(PAssingWINAmount, AmountText(won));
-  balance::Pay(game(), won, "prize wheel");
+  balance::PayGrant(game(), won, "prize wheel");
   Paid();
   Replay(FlyCoinsPack);
   Restart(&SpinWheelMain::FlyingCoinsEndingFunc);

@@ -20,6 +20,9 @@ void AnimalBonus::FreeBonusSPinSTartFUnc() {
   Show(scene.SpecialDownBarObj, Strip);
   scene.celebration.HideWInLabelGateANimal = true;
   ANimalBonusFreeSpinCount = kGames;
+  Ledger& ledger = game().Shared<Ledger>();
+  run_ = ledger.Begin(Earning::Kind::Run);
+  ledger.Award(run_, kGames);
   ShowGamesLeft();
   SetText(TotalANimalBonusWInsPass, "0");
   TotalBetTempSave = slot().TotalBet;
@@ -32,6 +35,7 @@ void AnimalBonus::FreeBonusSPinSTartFUnc() {
 void AnimalBonus::OnSpinAccepted() {
   if (!running_ || !scene.AnimalBonusGAtePass || ANimalBonusFreeSpinCount <= 0) return;
   --ANimalBonusFreeSpinCount;
+  game().Shared<Ledger>().PlayFreeGame(run_);
   ShowGamesLeft();
 }
 
@@ -66,7 +70,7 @@ void AnimalBonus::FreeBonusSPinENDFUnc() {
   QXAudioManager::SoundPlayBonusLoperEnd(game());
   QXAudioManager::SoundPlayMainLoper(game());
   scene.UpdateUI();
-  game().Shared<Ledger>().Finished(Played::Animal);
+  game().Shared<Ledger>().Finished(Played::Animal, std::exchange(run_, {}));
   scene.classic.ResumeWaiting();
 }
 

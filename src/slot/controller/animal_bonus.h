@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ledger.h"
 #include "engine/widgets/text.h"
 #include "slot/controller/controller_feature.h"
 
@@ -35,6 +36,7 @@ class AnimalBonus : public ControllerFeature {
   void ShowGamesLeft() const;
 
   bool running_ = false;
+  Earning run_;  // the games awarded, from the start to the end
 };
 
 }  // namespace QX

@@ -28,7 +28,7 @@ void WinRecord::CreditMultiplier(double win) {
   const double extra = ExtraOn(win);
   SetText(BonusGMWinAmountTxt, "FREE GAMES WIN $" + AmountText(win + extra));
   store().Set(keys::kBonusWinForLive, SaturatedInt(win + extra));
-  if (extra != 0) balance::Pay(game(), extra, "free-games multiplier");
+  if (extra != 0) balance::Pay(game(), extra, "free-games multiplier", slot().spinEarning);
   store().Add(keys::kBonusGameTotalWin, extra);
   Show(scene.BalanceRefreshGate);
   SetText(scene.WinamountFOrLiveUpdate, PlainText(win));

@@ -47,7 +47,8 @@ void UISGShop::OnButtonBuy() {
   Click();
   if (Selected == kNone) return;
   const int coins = ItemList.at(std::exchange(Selected, kNone)).total;
-  game().Shared<Ledger>().Credit(coins, "shop");
+  Ledger& ledger = game().Shared<Ledger>();
+  ledger.Credit(coins, "shop", ledger.Begin(Earning::Kind::Grant));
   QXSetting::Book(game(), coins);
   Replay(afterBuying);
   Hide();

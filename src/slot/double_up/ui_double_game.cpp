@@ -26,6 +26,7 @@ void UIDoubleGame::Show(Game& game, double coin) {
 void UIDoubleGame::Begin(double coin) {
   Present();
   CoinStart = CoinWins = coin;
+  round_ = game().Shared<Ledger>().Begin(Earning::Kind::Run);
   WinAmount = 0;
   WinAmountTwo = kExtraBase;
   Shuffle();
@@ -125,8 +126,8 @@ void UIDoubleGame::OnButtonTake() {
 
 void UIDoubleGame::Settle() {
   Ledger& ledger = game().Shared<Ledger>();
-  ledger.Credit(CoinWins - CoinStart, "double-up");
-  ledger.Finished(Played::DoubleUp);
+  ledger.Credit(CoinWins - CoinStart, "double-up", round_);
+  ledger.Finished(Played::DoubleUp, round_);
   const double before = balance::Stored(game());
   DoubleGameEndCallback.Raise(CoinWins - CoinStart);
   // The kit's ceiling may have kept part of the gain out of the balance.
@@ -167,7 +168,7 @@ void UIDoubleGame::CreditExtra() {
   SetText(WinTextPass, AmountText(extra));
   SetText(keptText, AmountText(kept_));
   store().Set(keys::kGambleBalance, WinAmountTwo);
-  balance::Pay(game(), extra, "double-up extra");
+  balance::Pay(game(), extra, "double-up extra", round_);
   ::Show(ResultWindowPack);
   QXAudioManager::SoundPlay(game(), Clip::Payout);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/ledger.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/control.h"
 #include "slot/dialogs/kit_dialog.h"
@@ -68,6 +69,7 @@ class UIDoubleGame : public OnePerScene<UIDoubleGame> {
   std::array<int, UICard::kSuits * UICard::kPerSuit> Deck{};
   int CardIndexInDeck = 0;
   double CoinStart = 0;
+  Earning round_;  // from Begin: what the gamble and its extra are credited to
   double CoinWins = 0;
   int WinAmount = 0;              // winning picks
   int WinAmountTwo = kExtraBase;  // the extra

@@ -68,7 +68,7 @@ void Timer::CollectedFunc() {
 void Timer::CollectedlevelUpBOnus() {
   const int amount = VipTierOf(store().Get(keys::kVipPoints)).timeBonus;
   store().Set(keys::kLevelBonusNow, amount);
-  balance::Pay(game(), amount, "time bonus");
+  balance::PayGrant(game(), amount, "time bonus");
   SetText(amountText, "+" + AmountText(amount));
   Hide(LevelUpSet);
   if (IsShown(WInSetActive)) {

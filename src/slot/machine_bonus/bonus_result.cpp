@@ -19,9 +19,9 @@ constexpr float kCurtainAfterWindow = 2;
 
 }  // namespace
 
-void MachineBonus::Credit(double amount, std::string_view reason) {
+void MachineBonus::Credit(double amount, std::string_view reason, Earning earning) {
   scene.mirror.Sync();
-  balance::Pay(game(), amount, reason);
+  balance::Pay(game(), amount, reason, earning);
   scene.mirror.Sync();
 }
 
@@ -49,7 +49,7 @@ StepSequence MachineBonus::VampBonusRunResultCallFunc(double win) {
     amount = gathers ? win + HiestVampProgressAmount : win * shownMultiplier_;
   }
   VampGameWinTotal = amount;
-  Credit(amount, "machine bonus");
+  Credit(amount, "machine bonus", slot().spinEarning);
   store().Set(keys::kMultiplierWInFInalResultPAss, amount);
   co_await Seconds{kind == MachineBonusKind::RevealedCells ? kRevealWindowDelay : kWindowDelay};
   OpenResultWindow();
@@ -63,10 +63,10 @@ StepSequence MachineBonus::GoldenFrogFastBonusFinalResult() {
   if (!store().IsSet(keys::kAnimalBonusGate)) scene.StopSpinButtonHideFunc();
   const double total = store().Get(keys::kGoldenFrogFastBonusTotal);
   store().Set(keys::kMultiplierWInFInalResultPAss, total);
-  if (total > 0) Credit(total, "fast chips");
+  if (total > 0) Credit(total, "fast chips", run);
   ClearFastChips();
   OpenResultWindow();
-  game().Shared<Ledger>().Finished(Played::MachineBonus);
+  game().Shared<Ledger>().Finished(Played::MachineBonus, std::exchange(run, {}));
   Restart(&MachineBonus::ReactivateNormalMachineFunc);
 }
 
@@ -129,7 +129,7 @@ void MachineBonus::PlaceMultipliers(double win) {
       placed->position = slot().CellPosition(reel, row);
       const Ref<MultiplierBonusz> multiplier = placed->GetInChildren<MultiplierBonusz>();
       if (!multiplier) throw std::logic_error("a multiplier's look has no MultiplierBonusz");
-      multiplier->Multiply(win);
+      multiplier->Multiply(win, slot().spinEarning.Step(static_cast<int>(multipliers_.size())));
       multipliers_.push_back(multiplier);
     }
   }

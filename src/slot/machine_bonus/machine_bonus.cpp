@@ -109,6 +109,7 @@ void MachineBonus::PlayGame() {
   GiveExtraGames();
   Show(Teaser(kRunFrame));
   if (IsLockedKind()) Show(Icon(bonus_cell::kBonusFrame));
+  game().Shared<Ledger>().PlayFreeGame(run);
   SetText(VampFreeSpinsCount, std::to_string(--VampMultiplyFreeSpinsCount));
 }
 
@@ -129,6 +130,9 @@ void MachineBonus::ClearFastChips() {
 void MachineBonus::SetUpRun() {
   const bool ladder = kind == MachineBonusKind::RisingMultiplier;
   VampMultiplyFreeSpinsCount = ladder ? kLadderGames : kGamesInRun;
+  Ledger& ledger = game().Shared<Ledger>();
+  run = ledger.Begin(Earning::Kind::Run);
+  ledger.Award(run, VampMultiplyFreeSpinsCount);
   Show(ReelCoverBlackShaderCommon);
   GoldenRecallLockedGate.fill(true);
   ClearFastChips();
@@ -142,6 +146,7 @@ void MachineBonus::SetUpRun() {
 void MachineBonus::GiveExtraGames() {
   if (!LuxryAddFreeSpinGate || extraGames.at == 0) return;
   if (VampMultiplyFreeSpinsCount != extraGames.at) return;
+  game().Shared<Ledger>().Award(run, extraGames.to - VampMultiplyFreeSpinsCount);
   VampMultiplyFreeSpinsCount = extraGames.to;
   LuxryAddFreeSpinGate = false;
   Replay(Icon(bonus_cell::kExtraFlash));
@@ -170,7 +175,9 @@ void MachineBonus::EndRun() {
   }
   if (IsLockedKind()) AEndOFLuxVampBonusRunFunc();
   // The fast chips are finished once their total is paid.
-  if (kind != MachineBonusKind::FastChips) game().Shared<Ledger>().Finished(Played::MachineBonus);
+  if (kind != MachineBonusKind::FastChips) {
+    game().Shared<Ledger>().Finished(Played::MachineBonus, std::exchange(run, {}));
+  }
 }
 
 void MachineBonus::AEndOFLuxVampBonusRunFunc() {
@@ -193,7 +200,7 @@ void MachineBonus::AEndOFLuxVampBonusRunFunc() {
 
 void MachineBonus::OnSpinEnd() {
   if (!scene.VampGameONGate || slot().LastCharge <= 0) return;
-  Credit(slot().LastCharge, "machine bonus refund");
+  Credit(slot().LastCharge, "machine bonus refund", slot().spinEarning);
 }
 
 void MachineBonus::OnWin(double win) {

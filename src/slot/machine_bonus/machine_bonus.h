@@ -104,7 +104,7 @@ class MachineBonus : public ControllerFeature {
   void LandChip(int cell, const machine_bonus::DrawnChip& drawn);
 
   // Results (bonus_result.cpp).
-  void Credit(double amount, std::string_view reason);
+  void Credit(double amount, std::string_view reason, Earning earning);
   void OpenResultWindow();
   StepSequence VampBonusRunResultCallFunc(double win);
   StepSequence GoldenFrogFastBonusFinalResult();
@@ -132,6 +132,7 @@ class MachineBonus : public ControllerFeature {
   std::span<const Ref<Object>> Cells() const;
 
   bool VampGameRUNGate = false;
+  Earning run;  // the run under way, or the fast chips' run until their total is paid
   int TwoSpinCountVampGame = 0;
   int SpinCountVampGame = 0;
   int RandomVampIcoNumb = 0;

@@ -17,7 +17,7 @@ void MultiplierBonusz::OnStart() {
   const double amount = times_ * WinAmountPAss;
   store().Add(keys::kMultiplierWInFInalResultPAss, amount);
   const double result = store().Get(keys::kMultiplierWInFInalResultPAss);
-  balance::Pay(game(), amount, triple ? "x3 multiplier" : "x2 multiplier");
+  balance::Pay(game(), amount, triple ? "x3 multiplier" : "x2 multiplier", share_);
   if (result > 0) Restart(&MultiplierBonusz::BonusSpinextHideAnimSlower);
 }
 

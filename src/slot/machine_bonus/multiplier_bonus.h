@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ledger.h"
 #include "engine/widgets/text.h"
 
 namespace QX {
@@ -15,8 +16,11 @@ class MultiplierBonusz : public Component {
   int x2BonusTotal = 0;  // how many of its kind have paid since the spin began, itself included
 
   int times() const { return times_; }
-  // Before it starts: the spin's win.
-  void Multiply(double win) { WinAmountPAss = win; }
+  // Before it starts: the spin's win, and the share of the spin's result that it pays.
+  void Multiply(double win, Earning share) {
+    WinAmountPAss = win;
+    share_ = share;
+  }
   // Until it has paid and asked for the window.
   bool Pending() const;
 
@@ -29,6 +33,7 @@ class MultiplierBonusz : public Component {
   int times_;
   bool paid_ = false;
   double WinAmountPAss = 0;  // the spin's win, as the spin ended
+  Earning share_;
 };
 
 // The x3 twin: the same with its own count and a longer wait.

@@ -87,10 +87,11 @@ SlotReturnCode SlotGame::Spin() {
 
 void SlotGame::Charge() {
   Ledger& ledger = game().Shared<Ledger>();
-  ledger.CountSpin();
+  spinEarning = ledger.CountSpin();
+  if (gameResult.InFreeSpin()) ledger.PlayFreeGame(series);
   LastCharge = NextCharge();
   Gold -= LastCharge;
-  if (LastCharge > 0) ledger.Charge(LastCharge, Ledger::kBet);
+  if (LastCharge > 0) ledger.Charge(LastCharge, Ledger::kBet, spinEarning);
 }
 
 // A fast stop moves ActiveReel on without waiting, so an earlier reel may outlast the last one.
@@ -175,8 +176,12 @@ void SlotGame::CheckWin() {
   rules_.CheckSpinWin(Deck, gameResult);
   Gold += gameResult.SpinWin;
   Ledger& ledger = game().Shared<Ledger>();
-  if (gameResult.SpinWin > 0) ledger.Credit(gameResult.SpinWin, "line win");
-  if (gameResult.SeriesFinished()) ledger.Finished(Played::FreeSpins);
+  if (gameResult.SpinWin > 0) ledger.Credit(gameResult.SpinWin, "line win", spinEarning);
+  if (gameResult.NewFreeSpinCount > 0) {
+    if (!series) series = ledger.Begin(Earning::Kind::Run);
+    ledger.Award(series, gameResult.NewFreeSpinCount);
+  }
+  if (gameResult.SeriesFinished()) ledger.Finished(Played::FreeSpins, std::exchange(series, {}));
 
   SplashSequence::Due due{};
   SplashSequence::DueOf(due, SplashType::FiveInRow) =

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "core/ledger.h"
 #include "engine/scene/operation.h"
 #include "slot/reels/deck_draw.h"
 #include "slot/reels/line_display.h"
@@ -50,6 +51,8 @@ class SlotGame : public Component {
   double TotalBet = 0;  // RealBet x Line after each LineSet and BetSet
   double Gold = 2000;
   double LastCharge = 0;  // what the latest accepted spin really cost
+  Earning spinEarning;    // the latest accepted spin, to which its result is credited
+  Earning series;         // the free-spin series under way, which awards its spins
   bool InSpin = false;
   bool InResult = false;
   bool FastStopActive = false;

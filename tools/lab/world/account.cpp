@@ -1,10 +1,38 @@
 #include "lab/world/account.h"
 
+#include <fmt/format.h>
+
+#include "core/number_text.h"
+
 namespace lab {
+namespace {
+
+using What = Ledger::Entry::What;
+
+constexpr double kRounding = 1;  // coins; windows show whole ones
+
+std::string_view KindName(Earning::Kind kind) {
+  switch (kind) {
+    case Earning::Kind::Spin:
+      return "spin";
+    case Earning::Kind::Run:
+      return "bonus run";
+    case Earning::Kind::Grant:
+      return "grant";
+    case Earning::Kind::Video:
+      return "video";
+    case Earning::Kind::None:
+      break;
+  }
+  return "nothing";
+}
+
+}  // namespace
 
 void Account::Follow(Ledger& ledger) {
   ledger_ = &ledger;
-  ledger.onEntry = [this](double amount, std::string_view reason) { Enter(amount, reason); };
+  earned_.clear();
+  ledger.onEntry = [this](const Ledger::Entry& entry) { Take(entry); };
 }
 
 void Account::Unfollow() {
@@ -13,6 +41,100 @@ void Account::Unfollow() {
     pastFinished_[i] = finished(static_cast<Played>(i));
   }
   ledger_ = nullptr;
+  // Free games are not kept across launches: a run cut off by quitting has ended there.
+  earned_.clear();
+}
+
+void Account::CheckRunsLeft(const std::string& scene) {
+  for (const auto& [serial, earned] : earned_) {
+    CheckPlayed(earned, fmt::format("when the scene \"{}\" ended", scene));
+  }
+  ForgetRuns();
+}
+
+void Account::ForgetRuns() {
+  for (auto& [serial, earned] : earned_) earned.forfeited = true;
+}
+
+void Account::Take(const Ledger::Entry& entry) {
+  if (entry.what == What::Begin) {
+    earned_[entry.earning.serial] = {entry.earning.kind};
+    return;
+  }
+  if (entry.what == What::Credit) {
+    Enter(entry.amount, entry.reason);
+    if (entry.amount > 0) CheckCredit(entry);
+    return;
+  }
+  const auto found = earned_.find(entry.earning.serial);
+  if (found == earned_.end()) {
+    if (entry.what == What::Award || entry.what == What::FreeGame) {
+      Find("free games were awarded or played for no run", Failure::Kind::GamesLost);
+    }
+    return;
+  }
+  Earned& earned = found->second;
+  switch (entry.what) {
+    case What::Award:
+      earned.awarded += entry.games;
+      break;
+    case What::FreeGame:
+      ++earned.played;
+      break;
+    case What::Forfeit:
+      earned.forfeited = true;
+      break;
+    case What::Announce:
+      earned.announced = entry.amount;
+      CheckWindow(earned);
+      break;
+    case What::Finish:
+      CheckPlayed(earned, "when it ended");
+      CheckWindow(earned);
+      earned.forfeited = true;  // what it left has been found already
+      break;
+    case What::Begin:
+    case What::Credit:
+      break;
+  }
+}
+
+void Account::CheckCredit(const Ledger::Entry& entry) {
+  const Earning earning = entry.earning;
+  const auto found = earning ? earned_.find(earning.serial) : earned_.end();
+  if (found == earned_.end() || found->second.kind != earning.kind) {
+    return Find(fmt::format("a credit of {} for \"{}\" names no event of this launch",
+                            PlainText(entry.amount), entry.reason),
+                Failure::Kind::Unearned, entry.amount);
+  }
+  Earned& earned = found->second;
+  if (!earned.shares.emplace(earning.step, std::string{entry.reason}).second) {
+    return Find(fmt::format("a second credit of {} for \"{}\", for the same {} (its {} paid {})",
+                            PlainText(entry.amount), entry.reason, KindName(earning.kind),
+                            earned.reason, PlainText(earned.paid)),
+                Failure::Kind::PaidTwice, entry.amount);
+  }
+  if (earned.reason.empty()) earned.reason = entry.reason;
+  earned.paid += entry.amount;
+  CheckWindow(earned);
+}
+
+void Account::CheckWindow(const Earned& earned) {
+  if (!earned.announced || std::abs(*earned.announced - earned.paid) < kRounding) return;
+  Find(fmt::format("the result window of \"{}\" shows {} but the run paid {}", earned.reason,
+                   PlainText(*earned.announced), PlainText(earned.paid)),
+       Failure::Kind::WrongWindow, earned.paid - *earned.announced);
+}
+
+void Account::CheckPlayed(const Earned& earned, const std::string& when) {
+  if (earned.forfeited || earned.played >= earned.awarded) return;
+  Find(fmt::format("a {} awarded {} free games and {} were played {}", KindName(earned.kind),
+                   earned.awarded, earned.played, when),
+       Failure::Kind::GamesLost);
+}
+
+void Account::Find(const std::string& what, Failure::Kind kind, double coins) {
+  if (!finding_) finding_.emplace(what, kind, coins);
 }
 
 int Account::finished(Played feature) const {
@@ -35,6 +157,7 @@ double Account::Return() const {
 
 void Account::Enter(double amount, std::string_view reason) {
   if (amount == 0) return;
+  ++entries_;
   expected_ += amount;
   lastEntry_ = {amount, std::string{reason}};
   totals_[lastEntry_.reason] += amount;

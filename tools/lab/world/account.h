@@ -2,13 +2,20 @@
 
 #include <array>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "core/ledger.h"
+#include "lab/failure.h"
 
 namespace lab {
 
-// The ledgers of all launches, added up.
+// The ledgers of all launches, added up, and held against themselves: each credit must name an
+// event begun in its launch, and no share of an event may be credited twice; a run's result window
+// must show what the run paid, and a run must not end with free games that it awarded unplayed.
 class Account {
  public:
   struct Entry {
@@ -35,9 +42,33 @@ class Account {
   double Return() const;
   double lastBet() const { return lastBet_; }
   const Entry& lastEntry() const { return lastEntry_; }
+  // How many credits and charges have been entered, over all launches.
+  long entries() const { return entries_; }
+
+  // The first fault that the entries showed since the last call, if any.
+  std::optional<Failure> TakeFinding() { return std::exchange(finding_, std::nullopt); }
+  // The scene has ended: runs that still owe free games have lost them.
+  void CheckRunsLeft(const std::string& scene);
+  // The bots jumped to another scene, as no player can: free games owed there are let go.
+  void ForgetRuns();
 
  private:
+  struct Earned {
+    Earning::Kind kind;
+    std::set<std::pair<int, std::string>, std::less<>> shares;  // step and reason, credited
+    std::string reason;                                         // of the first credit
+    double paid = 0;
+    int awarded = 0, played = 0;
+    bool forfeited = false;  // or ended, or let go: owes nothing more
+    std::optional<double> announced;
+  };
+
+  void Take(const Ledger::Entry& entry);
   void Enter(double amount, std::string_view reason);
+  void CheckCredit(const Ledger::Entry& entry);
+  void CheckWindow(const Earned& earned);
+  void CheckPlayed(const Earned& earned, const std::string& when);
+  void Find(const std::string& what, Failure::Kind kind, double coins = 0);
 
   Ledger* ledger_ = nullptr;
   double expected_ = 0;
@@ -45,6 +76,9 @@ class Account {
   Entry lastEntry_;
   std::map<std::string, double, std::less<>> totals_;
   int pastSpins_ = 0;
+  long entries_ = 0;
+  std::unordered_map<std::uint64_t, Earned> earned_;  // of this launch, by serial
+  std::optional<Failure> finding_;
   std::array<int, static_cast<std::size_t>(Played::Count)> pastFinished_{};
 };
 

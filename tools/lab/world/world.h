@@ -67,6 +67,7 @@ class World {
   Game& game() const { return *game_; }
   const PreferenceStore& store() const { return store_; }
   const Account& account() const { return account_; }
+  Account& account() { return account_; }
   const HeadlessDevice& device() const { return device_; }
   const HouseAds& ads() const { return ads_; }
   SteeredRandom& random() { return random_; }
