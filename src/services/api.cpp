@@ -44,13 +44,15 @@ void CheckTitle(const Json& body) {
 
 }  // namespace
 
-Api::Api(const std::filesystem::path& folder, RandomBytes random)
-    : database_(folder),
-      players_(database_, std::move(random)),
+Api::Api(const Clock& clock, ServiceOptions options)
+    : database_(options.folder),
+      players_(database_, clock, std::move(options.randomBytes), options.tokenLifetime),
+      newcomers_(clock, options.newcomersPerHour),
       boards_{Board{database_, "Score", Board::Keeps::Last},
               Board{database_, "Coins", Board::Keeps::Sum}} {}
 
-Json Api::Call(std::string_view path, const Json& body, const std::string& token) {
+Json Api::Call(std::string_view path, const Json& body, const std::string& token,
+               std::string_view peer) {
   struct Route {
     std::string_view path;
     std::optional<TokenKind> needs;
@@ -71,8 +73,11 @@ Json Api::Call(std::string_view path, const Json& body, const std::string& token
   };
   for (const Route& route : kRoutes) {
     if (route.path != path) continue;
+    SQLite::Transaction transaction = database_.Begin();
     const PlayerKey player = route.needs ? players_.OfToken(token, *route.needs) : 0;
-    return (this->*route.answer)({player, body, token});
+    Json answer = (this->*route.answer)({player, body, token, peer});
+    transaction.commit();
+    return answer;
   }
   throw Refusal(Status::NotFound, "There is no such call.");
 }
@@ -82,11 +87,20 @@ Json Api::BackendLogin(PlayerKey player) {
           {"token", players_.IssueToken(player, TokenKind::Backend)}};
 }
 
+PlayerKey Api::PlayerOf(const std::string& deviceId, bool create, std::string_view peer) {
+  if (const auto known = players_.OfDevice(deviceId)) return *known;
+  if (!create) throw Refusal(Status::NotFound, "There is no such player.");
+  if (!newcomers_.Admit(peer)) {
+    throw Refusal(Status::TooMany, "Too many new players came from your address. Try later.");
+  }
+  return players_.Create(deviceId);
+}
+
 Json Api::LoginWithDevice(const Caller& caller) {
   CheckTitle(caller.body);
   const auto create = caller.body.find("create");
-  return BackendLogin(players_.OfDevice(TextField(caller.body, "device", kShortestDeviceId),
-                                        create != caller.body.end() && *create == true));
+  return BackendLogin(PlayerOf(TextField(caller.body, "device", kShortestDeviceId),
+                               create != caller.body.end() && *create == true, caller.peer));
 }
 
 Json Api::LoginWithSocialToken(const Caller& caller) {
@@ -164,16 +178,19 @@ Json Api::RunFunction(const Caller& caller) {
 
 Json Api::SocialLogin(const Caller& caller) {
   const std::string name = TextField(caller.body, "name");
-  const PlayerKey player =
-      players_.OfDevice(TextField(caller.body, "device", kShortestDeviceId), /*create=*/true);
+  const std::string deviceId = TextField(caller.body, "device", kShortestDeviceId);
+  players_.CheckNameFor(players_.OfDevice(deviceId).value_or(0), name);
+  const PlayerKey player = PlayerOf(deviceId, /*create=*/true, caller.peer);
   players_.NameAccount(player, name);
+  Json answer = {{"user_id", players_.ProfileOf(player).accountId},
+                 {"token", players_.IssueToken(player, TokenKind::Social)}};
   for (Board& board : boards_) board.Admit(player);
-  return {{"user_id", players_.ProfileOf(player).accountId},
-          {"token", players_.IssueToken(player, TokenKind::Social)}};
+  return answer;
 }
 
+// Logging out ends the backend's tokens too: the device logs in again as a guest.
 Json Api::SocialLogout(const Caller& caller) {
-  players_.RevokeToken(caller.token);
+  players_.EndTokens(caller.player);
   return Json::object();
 }
 

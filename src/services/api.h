@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/board.h"
+#include "services/newcomers.h"
 #include "services/players.h"
 
 namespace services {
@@ -13,16 +14,19 @@ using Json = nlohmann::json;
 // The JSON calls. Not for two threads at once.
 class Api {
  public:
-  Api(const std::filesystem::path& folder, RandomBytes random);
+  Api(const Clock& clock, ServiceOptions options);
 
-  // Throws a Refusal for whatever it will not do.
-  Json Call(std::string_view path, const Json& body, const std::string& token);
+  // Throws a Refusal for whatever it will not do, and then changes nothing. `peer` is the
+  // caller's address, empty for the game in the same process.
+  Json Call(std::string_view path, const Json& body, const std::string& token,
+            std::string_view peer);
 
  private:
   struct Caller {
     PlayerKey player;  // whose token it is; 0 in a login
     const Json& body;
     const std::string& token;
+    std::string_view peer;
   };
 
   Json LoginWithDevice(const Caller& caller);
@@ -38,11 +42,14 @@ class Api {
   Json Graph(const Caller& caller);
 
   Json BackendLogin(PlayerKey player);
+  // The device's player; a new one only when `create` and the caller's address may.
+  PlayerKey PlayerOf(const std::string& deviceId, bool create, std::string_view peer);
   Json Page(const Caller& caller, const Board::Ranking& ranking);
   Board& BoardNamed(std::string_view statistic);
 
   Database database_;
   Players players_;
+  Newcomers newcomers_;
   std::array<Board, 2> boards_;
 };
 

@@ -7,11 +7,18 @@
 namespace services {
 namespace {
 
-constexpr const char* kSchema = R"(
+constexpr const char* kSettings = R"(
   PRAGMA locking_mode = EXCLUSIVE;  -- the rankings in memory must not fall behind the file
   PRAGMA journal_mode = WAL;
   PRAGMA synchronous = NORMAL;
-  BEGIN IMMEDIATE;
+)";
+
+// Each step brings the file from the version before it to its own, which "user_version" records.
+// A file of the first version may have been made before versions were recorded: it reads 0, and
+// its tables exist already.
+constexpr const char* kSteps[] = {
+    // 1: the tables.
+    R"(
   CREATE TABLE IF NOT EXISTS players(
     key INTEGER PRIMARY KEY,
     id TEXT NOT NULL,
@@ -33,15 +40,31 @@ constexpr const char* kSchema = R"(
     value INTEGER NOT NULL,
     reached INTEGER NOT NULL,
     PRIMARY KEY(name, player)) WITHOUT ROWID;
-  COMMIT;
-)";
+)",
+    // 2: tokens expire. Those of before count as issued long ago: the games log in again.
+    R"(
+  ALTER TABLE tokens ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
+)",
+};
+
+void Migrate(SQLite::Database& connection) {
+  SQLite::Transaction transaction{connection, SQLite::TransactionBehavior::IMMEDIATE};
+  const int version = connection.execAndGet("PRAGMA user_version").getInt();
+  if (version > std::ssize(kSteps)) {
+    throw std::runtime_error(fmt::format("it is of version {}, newer than this service", version));
+  }
+  for (int step = version; step < std::ssize(kSteps); ++step) connection.exec(kSteps[step]);
+  connection.exec(fmt::format("PRAGMA user_version = {}", std::size(kSteps)));
+  transaction.commit();
+}
 
 SQLite::Database Open(const std::filesystem::path& folder) {
   const std::string file = folder.empty() ? ":memory:" : (folder / "service.sqlite").string();
   try {
     if (!folder.empty()) std::filesystem::create_directories(folder);
     SQLite::Database connection{file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
-    connection.exec(kSchema);
+    connection.exec(kSettings);
+    Migrate(connection);
     return connection;
   } catch (const std::exception& error) {
     throw ServiceError(fmt::format("The service cannot use {}: {}", file, error.what()));

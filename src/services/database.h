@@ -20,7 +20,8 @@ class Database {
   // Borrowed until it goes out of scope.
   using Statement = std::unique_ptr<SQLite::Statement, Reset>;
 
-  // In memory when `folder` is empty. Throws ServiceError, leaving a damaged file as it is.
+  // In memory when `folder` is empty. Brings an older file up to the present schema. Throws
+  // ServiceError, leaving a damaged file as it is.
   explicit Database(const std::filesystem::path& folder);
 
   // `sql` is a literal, and is compiled only once.
@@ -35,6 +36,9 @@ class Database {
   void Execute(const char* sql, const Values&... values) {
     Query(sql, values...)->exec();
   }
+
+  // All or nothing: what is not committed is rolled back when it goes out of scope.
+  SQLite::Transaction Begin() { return SQLite::Transaction{connection_}; }
 
  private:
   SQLite::Database connection_;

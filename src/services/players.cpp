@@ -9,7 +9,7 @@
 namespace services {
 namespace {
 
-constexpr PlayerKey kMostPlayers = 1'000'000;
+constexpr std::int64_t kMostPlayers = 1'000'000;
 constexpr int kTokensKept = 8;  // of each kind, for each player
 constexpr std::size_t kTokenBytes = 32, kIdBytes = 8;
 
@@ -42,24 +42,29 @@ void CheckName(std::string name) {
 
 }  // namespace
 
-PlayerKey Players::OfDevice(const std::string& deviceId, bool create) {
-  const std::string hash = HashOf(deviceId);
-  if (auto known =
-          KeyFrom(database_.Query("SELECT key FROM players WHERE device_hash = ?", hash))) {
-    return *known;
+std::int64_t Players::Now() const {
+  return std::chrono::duration_cast<std::chrono::seconds>(clock_.UtcNow().time_since_epoch())
+      .count();
+}
+
+std::optional<PlayerKey> Players::OfDevice(const std::string& deviceId) {
+  return KeyFrom(
+      database_.Query("SELECT key FROM players WHERE device_hash = ?", HashOf(deviceId)));
+}
+
+PlayerKey Players::Create(const std::string& deviceId) {
+  if (KeyFrom(database_.Query("SELECT count(*) FROM players")).value_or(0) >= kMostPlayers) {
+    throw Refusal(Status::Full, "The service has no room for more players.");
   }
-  if (!create) throw Refusal(Status::NotFound, "There is no such player.");
-  const PlayerKey key = KeyFrom(database_.Query("SELECT max(key) FROM players")).value_or(0) + 1;
-  if (key > kMostPlayers) throw Refusal(Status::Full, "The service has no room for more players.");
-  database_.Execute("INSERT INTO players(key, id, device_hash) VALUES(?, ?, ?)", key,
-                    RandomHex(random_, kIdBytes), hash);
-  return key;
+  database_.Execute("INSERT INTO players(id, device_hash) VALUES(?, ?)",
+                    RandomHex(random_, kIdBytes), HashOf(deviceId));
+  return *OfDevice(deviceId);
 }
 
 PlayerKey Players::OfToken(const std::string& token, TokenKind kind) {
-  const auto player =
-      KeyFrom(database_.Query("SELECT player FROM tokens WHERE hash = ? AND kind = ?",
-                              HashOf(token), static_cast<int>(kind)));
+  const auto player = KeyFrom(
+      database_.Query("SELECT player FROM tokens WHERE hash = ? AND kind = ? AND issued > ?",
+                      HashOf(token), static_cast<int>(kind), Now() - tokenLifetime_.count()));
   if (!player) throw Refusal(Status::NotLoggedIn, "Log in first.");
   return *player;
 }
@@ -87,8 +92,11 @@ Profile Players::ProfileOf(PlayerKey player) {
 
 std::string Players::IssueToken(PlayerKey player, TokenKind kind) {
   std::string token = RandomHex(random_, kTokenBytes);
-  database_.Execute("INSERT INTO tokens(hash, kind, player) VALUES(?, ?, ?)", HashOf(token),
-                    static_cast<int>(kind), player);
+  const std::int64_t now = Now();
+  database_.Execute("INSERT INTO tokens(hash, kind, player, issued) VALUES(?, ?, ?, ?)",
+                    HashOf(token), static_cast<int>(kind), player, now);
+  database_.Execute("DELETE FROM tokens WHERE player = ? AND issued <= ?", player,
+                    now - tokenLifetime_.count());
   database_.Execute(
       "DELETE FROM tokens WHERE serial IN (SELECT serial FROM tokens WHERE player = ? AND kind = ?"
       " ORDER BY serial DESC LIMIT -1 OFFSET ?)",
@@ -96,14 +104,17 @@ std::string Players::IssueToken(PlayerKey player, TokenKind kind) {
   return token;
 }
 
-void Players::RevokeToken(const std::string& token) {
-  database_.Execute("DELETE FROM tokens WHERE hash = ?", HashOf(token));
+void Players::EndTokens(PlayerKey player) {
+  database_.Execute("DELETE FROM tokens WHERE player = ?", player);
 }
 
-void Players::NameAccount(PlayerKey player, const std::string& name) {
+void Players::CheckNameFor(PlayerKey player, const std::string& name) {
   CheckName(name);
   const auto holder = KeyFrom(database_.Query("SELECT player FROM accounts WHERE name = ?", name));
   if (holder && *holder != player) throw Refusal(Status::Taken, "That name is taken.");
+}
+
+void Players::NameAccount(PlayerKey player, const std::string& name) {
   database_.Execute(
       "INSERT INTO accounts(player, id, name) VALUES(?, ?, ?)"
       " ON CONFLICT(player) DO UPDATE SET name = excluded.name",

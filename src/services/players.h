@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -22,23 +23,37 @@ class Players {
  public:
   enum class TokenKind { Backend, Social };
 
-  Players(Database& database, RandomBytes random)
-      : database_(database), random_(std::move(random)) {}
+  Players(Database& database, const Clock& clock, RandomBytes random,
+          std::chrono::seconds tokenLifetime)
+      : database_(database),
+        clock_(clock),
+        random_(std::move(random)),
+        tokenLifetime_(tokenLifetime) {}
 
-  PlayerKey OfDevice(const std::string& deviceId, bool create);
+  std::optional<PlayerKey> OfDevice(const std::string& deviceId);
+  // Throws a Refusal when the service is full.
+  PlayerKey Create(const std::string& deviceId);
+  // Refuses a token that is unknown, ended or older than its lifetime.
   PlayerKey OfToken(const std::string& token, TokenKind kind);
   PlayerKey OfAccount(const std::string& accountId);
   Profile ProfileOf(PlayerKey player);
 
   std::string IssueToken(PlayerKey player, TokenKind kind);
-  void RevokeToken(const std::string& token);
-  // Opens the player's account, or renames it.
+  // Every token of the player, of both kinds.
+  void EndTokens(PlayerKey player);
+  // Refuses a name that the player may not take, before anything is written.
+  void CheckNameFor(PlayerKey player, const std::string& name);
+  // Opens the player's account, or renames it. The name must have passed CheckNameFor.
   void NameAccount(PlayerKey player, const std::string& name);
   void SetDisplayName(PlayerKey player, const std::string& displayName);
 
  private:
+  std::int64_t Now() const;
+
   Database& database_;
+  const Clock& clock_;
   RandomBytes random_;
+  std::chrono::seconds tokenLifetime_;
 };
 
 }  // namespace services

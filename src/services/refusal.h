@@ -13,6 +13,7 @@ enum class Status {
   WrongMethod = 405,
   Taken = 409,
   TooLarge = 413,
+  TooMany = 429,
   Broken = 500,
   Full = 507,
 };

@@ -16,8 +16,8 @@ std::string BearerToken(const httplib::Request& request) {
 
 void Answer(Service& service, const httplib::Request& request, std::string body,
             httplib::Response& response) {
-  const Response answer =
-      service.Handle({request.method, request.path, std::move(body), BearerToken(request)});
+  const Response answer = service.Handle(
+      {request.method, request.path, std::move(body), BearerToken(request), request.remote_addr});
   response.status = answer.status;
   response.set_content(answer.body, answer.contentType);
 }

@@ -16,9 +16,7 @@ Response Refused(Status status, const std::string& reason) {
 }  // namespace
 
 Service::Service(const Clock& clock, ServiceOptions options)
-    : clock_(clock),
-      gate_(options.gate),
-      api_(std::make_unique<Api>(options.folder, std::move(options.randomBytes))) {}
+    : clock_(clock), gate_(options.gate), api_(std::make_unique<Api>(clock, std::move(options))) {}
 
 Service::~Service() = default;
 
@@ -31,7 +29,7 @@ Response Service::Handle(const Request& request) {
     const Json body = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
     if (!body.is_object()) throw Refusal(Status::Malformed, "The body must be a JSON object.");
     const std::scoped_lock lock{apiInUse_};
-    return {.body = api_->Call(request.path, body, request.token).dump()};
+    return {.body = api_->Call(request.path, body, request.token, request.peer).dump()};
   } catch (const Refusal& refusal) {
     return Refused(refusal.status, refusal.what());
   } catch (const std::exception& error) {

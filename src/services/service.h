@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@ struct Request {
   std::string path;
   std::string body;
   std::string token;  // the bearer token, if any
+  std::string peer;   // the caller's address; empty for the game in the same process
 };
 
 struct Response {
@@ -42,6 +44,8 @@ struct ServiceOptions {
   std::filesystem::path folder;  // of the database; left empty, nothing is kept
   int gate = 112;                // the game's current version, which is also the gift gate
   RandomBytes randomBytes = SecureRandomBytes;
+  std::chrono::seconds tokenLifetime = std::chrono::hours{24};
+  int newcomersPerHour = 60;  // players that one address may create, at most this many at once
 };
 
 class Api;

@@ -1,5 +1,6 @@
 #include "services/service.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,8 +27,9 @@ class ServiceTest : public testing::Test {
     service.reset();
     service.emplace(clock, services::ServiceOptions{.folder = folder});
   }
-  services::Response Post(const char* path, const std::string& body, const std::string& token) {
-    return service->Handle({"POST", path, body, token});
+  services::Response Post(const char* path, const std::string& body, const std::string& token,
+                          const std::string& peer = "") {
+    return service->Handle({"POST", path, body, token, peer});
   }
   Json Call(const char* path, const Json& body, const std::string& token = "") {
     const services::Response response = Post(path, body.dump(), token);
@@ -118,6 +120,92 @@ TEST_F(ServiceTest, RefusesWithAReason) {
     EXPECT_EQ(response.status, refused.status) << refused.path << refused.body;
     EXPECT_TRUE(Json::parse(response.body).contains("error"));
   }
+}
+
+TEST_F(ServiceTest, OneAddressBringsNewPlayersOnlyAtItsPace) {
+  const auto join = [&](int device, const std::string& peer) {
+    return Post("/backend/login/device",
+                Json{{"title", "orvik-zevor"}, {"device", Device(device)}, {"create", true}}.dump(),
+                "", peer)
+        .status;
+  };
+  int joined = 0;
+  for (int device = 0; device < 20'000; ++device) joined += join(device, "203.0.113.7") == 200;
+  EXPECT_EQ(joined, services::ServiceOptions{}.newcomersPerHour);
+  EXPECT_EQ(join(20'000, "203.0.113.7"), 429);
+  EXPECT_EQ(join(0, "203.0.113.7"), 200) << "a known player is no newcomer";
+  EXPECT_EQ(join(20'001, "2001:db8:1:2::5"), 200);
+  EXPECT_EQ(join(20'002, "198.51.100.1"), 200);
+  EXPECT_EQ(join(20'003, ""), 200) << "the game's own service is its only caller";
+  clock.Advance(3600);
+  EXPECT_EQ(join(20'004, "203.0.113.7"), 200);
+
+  for (int device = 30'000; device < 30'100; ++device)
+    join(device, fmt::format("2001:db8:1:2::{:x}", device));
+  EXPECT_EQ(join(40'000, "2001:db8:1:2:ffff::1"), 429) << "one subscriber's addresses count as one";
+}
+
+TEST_F(ServiceTest, ARefusedNameWritesNothing) {
+  Call("/social/login", {{"device", Device(1)}, {"name", "Ada"}});
+  for (const char* name : {"ADA", "x", "Guest 12"}) {
+    EXPECT_NE(Post("/social/login", Json{{"device", Device(2)}, {"name", name}}.dump(), "").status,
+              200);
+  }
+  const Json unknown{{"title", "orvik-zevor"}, {"device", Device(2)}, {"create", false}};
+  EXPECT_EQ(Post("/backend/login/device", unknown.dump(), "").status, 404);
+}
+
+TEST_F(ServiceTest, TokensLastADayAndALogoutEndsThemAll) {
+  const auto statistics = [&](const std::string& token) {
+    return Post("/backend/statistics", "{}", token).status;
+  };
+  std::string guest = LogIn(1);
+  clock.Advance(23 * 3600);
+  EXPECT_EQ(statistics(guest), 200);
+  clock.Advance(3600);
+  EXPECT_EQ(statistics(guest), 401);
+  guest = LogIn(1);
+  EXPECT_EQ(statistics(guest), 200);
+
+  const std::string social =
+      Call("/social/login", {{"device", Device(1)}, {"name", "Ada"}})["token"];
+  const std::string backend =
+      Call("/backend/login/social", {{"title", "orvik-zevor"}, {"accessToken", social}})["token"];
+  EXPECT_EQ(statistics(backend), 200);
+  Call("/social/logout", Json::object(), social);
+  for (const std::string& token : {guest, backend}) EXPECT_EQ(statistics(token), 401);
+  EXPECT_EQ(Post("/social/graph", R"({"path":"/me"})", social).status, 401);
+  EXPECT_EQ(statistics(LogIn(1)), 200);
+}
+
+// A file of before tokens expired: its tokens end, its players and scores stay.
+TEST_F(ServiceTest, AnOlderFileIsBroughtUpToDate) {
+  std::filesystem::create_directories(folder);
+  {
+    SQLite::Database old{(folder / "service.sqlite").string(),
+                         SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE};
+    old.exec(R"(
+      CREATE TABLE players(key INTEGER PRIMARY KEY, id TEXT NOT NULL,
+        device_hash TEXT NOT NULL UNIQUE, display_name TEXT NOT NULL DEFAULT '');
+      CREATE TABLE accounts(player INTEGER PRIMARY KEY REFERENCES players,
+        id TEXT NOT NULL UNIQUE, name TEXT NOT NULL UNIQUE COLLATE NOCASE);
+      CREATE TABLE tokens(serial INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE,
+        kind INTEGER NOT NULL, player INTEGER NOT NULL REFERENCES players);
+      CREATE TABLE statistics(name TEXT NOT NULL, player INTEGER NOT NULL REFERENCES players,
+        value INTEGER NOT NULL, reached INTEGER NOT NULL, PRIMARY KEY(name, player)) WITHOUT ROWID;
+      INSERT INTO players VALUES(1, 'a1b2c3d4e5f60718', 'x', '');
+      INSERT INTO tokens VALUES(1, '3c469e9d6c5875d37a43f353d4f88e61fcf812c66eee3457465a40b0da4153e0', 0, 1);
+      INSERT INTO statistics VALUES('Score', 1, 77, 1);)");
+  }
+  Restart();
+  EXPECT_EQ(Post("/backend/statistics", "{}", "token").status, 401);  // the hash of "token"
+  EXPECT_EQ(Values(LogIn(2), "Score"), std::vector{77});
+  service.reset();
+  {
+    SQLite::Database file{(folder / "service.sqlite").string(), SQLite::OPEN_READWRITE};
+    file.exec("PRAGMA user_version = 99");
+  }
+  EXPECT_THROW(Restart(), services::ServiceError);
 }
 
 TEST_F(ServiceTest, MangledRequestsAreAnsweredOrRefused) {

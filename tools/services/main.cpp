@@ -55,8 +55,17 @@ int main(int argc, char** argv) try {
   app.add_option("--data", folder, "Folder of the database; without it nothing is kept");
   app.add_option("--gate", options.gate, "The version that games are told is current")
       ->capture_default_str();
+  app.add_option("--newcomers-per-hour", options.newcomersPerHour,
+                 "Players that one address may create in an hour, and at once")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  int tokenHours = 24;
+  app.add_option("--token-hours", tokenHours, "How long a login's token lasts")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   options.folder = folder;
+  options.tokenLifetime = std::chrono::hours{tokenHours};
   Serve(ParseEndpoint(listen), options);
   return 0;
 } catch (const std::exception& error) {
