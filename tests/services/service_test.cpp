@@ -240,7 +240,9 @@ TEST_F(ServiceTest, MangledRequestsAreAnsweredOrRefused) {
 
 TEST_F(ServiceTest, FiftyClientsAtOnceLoseNoUpdate) {
   constexpr int kClients = 50, kRounds = 4;
-  const services::Server server{*service};
+  // One address here, as many connections at once as requests.
+  const services::Server server{
+      *service, {.connectionsPerAddress = kClients * kRounds, .mostWaiting = kClients * kRounds}};
   CurlHttp http{std::chrono::seconds{60}};
   std::vector<std::shared_ptr<const HttpReply>> replies;
   for (int i = 0; i < kClients * kRounds; ++i) {

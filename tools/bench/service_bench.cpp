@@ -77,7 +77,9 @@ void FiftyClientsAtOnce(benchmark::State& state) {
   constexpr int kClients = 50, kPosts = 20, kWin = 7;
   SystemClock clock;
   services::Service service{clock, {}};
-  services::Server server{service};
+  // Every client is on this computer: the limits for one address would refuse most of them.
+  services::Server server{
+      service, {.connectionsPerAddress = 1000, .mostConnections = 1000, .mostWaiting = 1000}};
   int lost = 0, failed = 0;
   while (state.KeepRunning()) {
     std::vector<std::string> tokens;

@@ -28,7 +28,7 @@ Endpoint ParseEndpoint(const std::string& text) {
   return {address.empty() ? "127.0.0.1" : address, port};
 }
 
-void Serve(const Endpoint& endpoint, const services::ServiceOptions& options) {
+void Serve(const services::ServerOptions& serving, const services::ServiceOptions& options) {
   sigset_t stops;
   sigemptyset(&stops);
   sigaddset(&stops, SIGINT);
@@ -37,7 +37,7 @@ void Serve(const Endpoint& endpoint, const services::ServiceOptions& options) {
 
   const SystemClock clock;
   services::Service service{clock, options};
-  const services::Server server{service, endpoint.address, endpoint.port};
+  const services::Server server{service, serving};
   fmt::print("Listening on {}\n", server.url());
   std::fflush(stdout);
   int received = 0;
@@ -48,6 +48,7 @@ void Serve(const Endpoint& endpoint, const services::ServiceOptions& options) {
 
 int main(int argc, char** argv) try {
   std::string listen = "127.0.0.1:8470", folder;
+  services::ServerOptions serving;
   services::ServiceOptions options;
   CLI::App app{"Orvik Zevor's web service: logins, statistics and leaderboards"};
   app.add_option("--listen", listen, "ADDRESS:PORT; port 0 takes a free one")
@@ -59,6 +60,8 @@ int main(int argc, char** argv) try {
                  "Players that one address may create in an hour, and at once")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app.add_option("--proxy", serving.trustedProxy,
+                 "The address of a proxy in front, whose X-Forwarded-For names each caller");
   int tokenHours = 24;
   app.add_option("--token-hours", tokenHours, "How long a login's token lasts")
       ->capture_default_str()
@@ -66,7 +69,10 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
   options.folder = folder;
   options.tokenLifetime = std::chrono::hours{tokenHours};
-  Serve(ParseEndpoint(listen), options);
+  const Endpoint endpoint = ParseEndpoint(listen);
+  serving.address = endpoint.address;
+  serving.port = endpoint.port;
+  Serve(serving, options);
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
