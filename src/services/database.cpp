@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <set>
+
+#include "services/names.h"
 #include "services/service.h"
 
 namespace services {
@@ -16,9 +19,33 @@ constexpr const char* kSettings = R"(
 // Each step brings the file from the version before it to its own, which "user_version" records.
 // A file of the first version may have been made before versions were recorded: it reads 0, and
 // its tables exist already.
-constexpr const char* kSteps[] = {
+struct Step {
+  const char* sql;
+  void (*then)(SQLite::Database&) = nullptr;
+};
+
+// Names compare by their key. Names of before that now read as one keep theirs, the later ones
+// with their player's key added, so that only new names are held to it.
+void KeyNames(SQLite::Database& connection) {
+  SQLite::Statement names{connection, "SELECT player, name FROM accounts ORDER BY player"};
+  SQLite::Statement keying{connection, "UPDATE accounts SET name_key = ? WHERE player = ?"};
+  std::set<std::string> keys;
+  while (names.executeStep()) {
+    const std::int64_t player = names.getColumn(0).getInt64();
+    const auto read = ReadNameOf(names.getColumn(1).getString());
+    std::string key = read ? read->key : "";
+    if (!keys.insert(key).second) key += fmt::format("\x1f{}", player);
+    keying.bind(1, key);
+    keying.bind(2, player);
+    keying.exec();
+    keying.reset();
+  }
+  connection.exec("CREATE UNIQUE INDEX accounts_by_key ON accounts(name_key)");
+}
+
+constexpr Step kSteps[] = {
     // 1: the tables.
-    R"(
+    {R"(
   CREATE TABLE IF NOT EXISTS players(
     key INTEGER PRIMARY KEY,
     id TEXT NOT NULL,
@@ -40,11 +67,11 @@ constexpr const char* kSteps[] = {
     value INTEGER NOT NULL,
     reached INTEGER NOT NULL,
     PRIMARY KEY(name, player)) WITHOUT ROWID;
-)",
+)"},
     // 2: tokens expire. Those of before count as issued long ago: the games log in again.
-    R"(
-  ALTER TABLE tokens ADD COLUMN issued INTEGER NOT NULL DEFAULT 0;
-)",
+    {"ALTER TABLE tokens ADD COLUMN issued INTEGER NOT NULL DEFAULT 0"},
+    // 3: names are compared as read.
+    {"ALTER TABLE accounts ADD COLUMN name_key TEXT", KeyNames},
 };
 
 void Migrate(SQLite::Database& connection) {
@@ -53,7 +80,10 @@ void Migrate(SQLite::Database& connection) {
   if (version > std::ssize(kSteps)) {
     throw std::runtime_error(fmt::format("it is of version {}, newer than this service", version));
   }
-  for (int step = version; step < std::ssize(kSteps); ++step) connection.exec(kSteps[step]);
+  for (int step = version; step < std::ssize(kSteps); ++step) {
+    connection.exec(kSteps[step].sql);
+    if (kSteps[step].then) kSteps[step].then(connection);
+  }
   connection.exec(fmt::format("PRAGMA user_version = {}", std::size(kSteps)));
   transaction.commit();
 }

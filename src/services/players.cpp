@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "services/names.h"
 #include "services/refusal.h"
 #include "services/secrets.h"
 
@@ -18,26 +19,35 @@ std::optional<PlayerKey> KeyFrom(const Database::Statement& query) {
   return query->getColumn(0).getInt64();
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xc0) == 0x80; }
-
 // Latin letters, accented ones included, digits and a little punctuation: nothing that could be
-// markup or invisible. The text is known to be UTF-8.
-bool IsNameByte(unsigned char byte) {
-  if (byte >= 0x80) return IsContinuation(byte) || (byte >= 0xc3 && byte <= 0xc5);
-  return std::isalnum(byte) ||
-         std::string_view{" -_.'"}.find(static_cast<char>(byte)) != std::string_view::npos;
+// markup or invisible, and no letter of another script that looks like a Latin one.
+bool IsNameCharacter(char32_t character) {
+  constexpr std::u32string_view kPunctuation = U" -_.'";
+  if (character < 0x80) {
+    return std::isalnum(static_cast<int>(character)) ||
+           kPunctuation.find(character) != kPunctuation.npos;
+  }
+  const bool isLatinLetter =
+      character >= 0xc0 && character <= 0x17f && character != 0xd7 && character != 0xf7;
+  const bool isAccent = character >= 0x300 && character <= 0x36f;
+  return isLatinLetter || isAccent;
 }
 
-void CheckName(std::string name) {
-  const auto length = std::ssize(name) - std::ranges::count_if(name, IsContinuation);
+// The key that the name is held by.
+std::string KeyOfAllowed(const std::string& name) {
+  const auto read = ReadNameOf(name);
+  if (!read) throw Refusal(Status::Malformed, "Use letters, digits, spaces or - _ . ' only.");
+  const auto length = std::ranges::count_if(
+      read->characters, [](char32_t character) { return character < 0x300 || character > 0x36f; });
   if (length < 2 || length > 16) throw Refusal(Status::Malformed, "Use 2 to 16 characters.");
-  if (!std::ranges::all_of(name, IsNameByte) || name.starts_with(' ') || name.ends_with(' ')) {
+  if (!std::ranges::all_of(read->characters, IsNameCharacter) || read->characters.front() == U' ' ||
+      read->characters.back() == U' ') {
     throw Refusal(Status::Malformed, "Use letters, digits, spaces or - _ . ' only.");
   }
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (name.starts_with("guest") || name == "you") {
+  if (read->key.starts_with("guest") || read->key == "you") {
     throw Refusal(Status::Taken, "That name is reserved.");
   }
+  return read->key;
 }
 
 }  // namespace
@@ -109,16 +119,16 @@ void Players::EndTokens(PlayerKey player) {
 }
 
 void Players::CheckNameFor(PlayerKey player, const std::string& name) {
-  CheckName(name);
-  const auto holder = KeyFrom(database_.Query("SELECT player FROM accounts WHERE name = ?", name));
+  const auto holder = KeyFrom(
+      database_.Query("SELECT player FROM accounts WHERE name_key = ?", KeyOfAllowed(name)));
   if (holder && *holder != player) throw Refusal(Status::Taken, "That name is taken.");
 }
 
 void Players::NameAccount(PlayerKey player, const std::string& name) {
   database_.Execute(
-      "INSERT INTO accounts(player, id, name) VALUES(?, ?, ?)"
-      " ON CONFLICT(player) DO UPDATE SET name = excluded.name",
-      player, RandomHex(random_, kIdBytes), name);
+      "INSERT INTO accounts(player, id, name, name_key) VALUES(?, ?, ?, ?)"
+      " ON CONFLICT(player) DO UPDATE SET name = excluded.name, name_key = excluded.name_key",
+      player, RandomHex(random_, kIdBytes), name, KeyOfAllowed(name));
 }
 
 void Players::SetDisplayName(PlayerKey player, const std::string& displayName) {

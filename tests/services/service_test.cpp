@@ -145,6 +145,34 @@ TEST_F(ServiceTest, OneAddressBringsNewPlayersOnlyAtItsPace) {
   EXPECT_EQ(join(40'000, "2001:db8:1:2:ffff::1"), 429) << "one subscriber's addresses count as one";
 }
 
+// Names are one when they read as one: in any case, width or compatibility form, with or without
+// accents or strokes.
+TEST_F(ServiceTest, NamesThatReadAsOneAreOneName) {
+  const auto name = [&](int device, const std::string& wanted) {
+    return Post("/social/login", Json{{"device", Device(device)}, {"name", wanted}}.dump(), "")
+        .status;
+  };
+  const struct {
+    const char *first, *second;
+  } sameNames[] = {
+      {"Émile", "émile"},   {"Ève", "EVE"},        {"Admin", "Admın"}, {"Ørjan", "orjan"},
+      {"Łukasz", "lukasz"}, {"Ａｄａ", "ada"},     {"ﬁona", "Fiona"},  {"Æsa", "aesa"},
+      {"Zoë", "Zoe\u0308"}, {"Straße", "STRASSE"},
+  };
+  int device = 0;
+  for (const auto& [first, second] : sameNames) {
+    ASSERT_EQ(name(++device, first), 200) << first;
+    EXPECT_EQ(name(++device, second), 409) << first << " and " << second;
+  }
+  for (const char* refused : {"Gueſt 1234", "ＧＵＥＳＴ 7", "Guést 5", "YOU"}) {
+    EXPECT_EQ(name(++device, refused), 409) << refused;
+  }
+  for (const char* refused : {"Αda", "Аda", "a×b", "Bo\u200b", "Bo\u202e"}) {
+    EXPECT_EQ(name(++device, refused), 400) << refused;
+  }
+  EXPECT_EQ(name(1, "EMILE"), 200) << "a player may write its own name anew";
+}
+
 TEST_F(ServiceTest, ARefusedNameWritesNothing) {
   Call("/social/login", {{"device", Device(1)}, {"name", "Ada"}});
   for (const char* name : {"ADA", "x", "Guest 12"}) {
@@ -178,7 +206,8 @@ TEST_F(ServiceTest, TokensLastADayAndALogoutEndsThemAll) {
   EXPECT_EQ(statistics(LogIn(1)), 200);
 }
 
-// A file of before tokens expired: its tokens end, its players and scores stay.
+// A file of before tokens expired and names were read: its tokens end; its players, their names,
+// even two that now read as one, and their scores stay.
 TEST_F(ServiceTest, AnOlderFileIsBroughtUpToDate) {
   std::filesystem::create_directories(folder);
   {
@@ -195,11 +224,16 @@ TEST_F(ServiceTest, AnOlderFileIsBroughtUpToDate) {
         value INTEGER NOT NULL, reached INTEGER NOT NULL, PRIMARY KEY(name, player)) WITHOUT ROWID;
       INSERT INTO players VALUES(1, 'a1b2c3d4e5f60718', 'x', '');
       INSERT INTO tokens VALUES(1, '3c469e9d6c5875d37a43f353d4f88e61fcf812c66eee3457465a40b0da4153e0', 0, 1);
+      INSERT INTO players VALUES(2, 'b1b2c3d4e5f60718', 'y', '');
+      INSERT INTO accounts VALUES(1, 'u1', 'Émile');
+      INSERT INTO accounts VALUES(2, 'u2', 'émile');
       INSERT INTO statistics VALUES('Score', 1, 77, 1);)");
   }
   Restart();
   EXPECT_EQ(Post("/backend/statistics", "{}", "token").status, 401);  // the hash of "token"
   EXPECT_EQ(Values(LogIn(2), "Score"), std::vector{77});
+  EXPECT_EQ(Post("/social/login", Json{{"device", Device(3)}, {"name", "EMILE"}}.dump(), "").status,
+            409);
   service.reset();
   {
     SQLite::Database file{(folder / "service.sqlite").string(), SQLite::OPEN_READWRITE};
