@@ -57,6 +57,25 @@ TEST_F(ClassicBonusTest, TwelveCountedGamesAtNoBetStopAtTheResultAndRestoreTheBe
   EXPECT_EQ(game->Shared<Ledger>().finished(Played::Animal), 1);
 }
 
+// A player on one line would wait minutes for the first win, from which the games count: they
+// play every line, and the player's lines come back at the end.
+TEST_F(ClassicBonusTest, TheGamesPlayEveryLineAndGiveTheLinesBack) {
+  Enter("15");
+  slot->LineSet(1);
+  const double bet = slot->TotalBet;
+  Trigger();
+  scene->FreeBonusSPinSTartFUnc();
+  EXPECT_EQ(slot->Line, std::ssize(slot->Lines));
+  EXPECT_EQ(slot->TotalBet, 0);
+  // Three lions on the top row only: no win on the middle line.
+  rig->Force("lion lion lion q k / ten j q k a / a k q j ten");
+  ASSERT_TRUE(WaitUntil([&] { return scene->animal.ANimalBonusFreeSpinCount < 12; }, 60));
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(scene->BonusResultPanelFInal); }, 900));
+  scene->FreeBonusSPinENDFUnc();
+  EXPECT_EQ(slot->Line, 1);
+  EXPECT_EQ(slot->TotalBet, bet);
+}
+
 // Bonus symbols in the middle of the animal games wait for their end, and then open the bonus.
 TEST_F(ClassicBonusTest, ATriggerDuringTheGamesWaitsForTheirEnd) {
   Enter("18");

@@ -26,7 +26,12 @@ void AnimalBonus::FreeBonusSPinSTartFUnc() {
   ShowGamesLeft();
   SetText(TotalANimalBonusWInsPass, "0");
   TotalBetTempSave = slot().TotalBet;
+  // The games cost nothing, so they play every line: on one line the first win, from which they
+  // are counted, can take minutes to come.
+  linesBefore_ = slot().Line;
+  slot().LineSet(static_cast<int>(slot().Lines.size()));
   slot().TotalBet = 0;
+  scene.UpdateUI();
   // The trigger covered the reels, and in a free-spin series marked a bonus as running.
   Hide(scene.InBonusGameGate);
   store().Set(keys::kBonusGameNowLive, 0);
@@ -64,6 +69,7 @@ void AnimalBonus::FreeBonusSPinENDFUnc() {
   scene.AnimalBonusGAtePass = false;
   scene.celebration.HideWInLabelGateANimal = false;
   store().Set(keys::kAnimalBonusGate, 0);
+  slot().LineSet(linesBefore_);
   slot().BetSet(slot().Bet);  // bet times lines again, whatever was saved
   Show(PassingBlackCOmmonShader);
   scene.AutoSpinToggledOutCall();

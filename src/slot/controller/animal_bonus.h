@@ -6,8 +6,8 @@
 
 namespace QX {
 
-// Twelve games at a total bet of 0, played by auto-spin. The count starts with the first game that
-// wins; each game's win is paid by the reels as usual and summed here for show.
+// Twelve games at a total bet of 0 on every line, played by auto-spin. The count starts with the
+// first game that wins; each game's win is paid by the reels as usual and summed here for show.
 class AnimalBonus : public ControllerFeature {
  public:
   using ControllerFeature::ControllerFeature;
@@ -36,7 +36,8 @@ class AnimalBonus : public ControllerFeature {
   void ShowGamesLeft() const;
 
   bool running_ = false;
-  Earning run_;  // the games awarded, from the start to the end
+  Earning run_;          // the games awarded, from the start to the end
+  int linesBefore_ = 1;  // the player's lines, given back at the end
 };
 
 }  // namespace QX
