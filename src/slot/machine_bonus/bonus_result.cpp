@@ -107,8 +107,10 @@ void MachineBonus::FollowMultiplierGates() {
   }
   if (!store().IsSet(keys::kBuffaloAutoSpinGate)) return;
   store().Set(keys::kBuffaloAutoSpinGate, 0);
-  // In the animal bonus the games play on by themselves, and no window is asked for.
+  // In the animal bonus the games play on by themselves, and no window is asked for: the shown
+  // balance takes the multiple now, as the window's collect would have made it.
   if (scene.AnimalBonusGAtePass || store().IsSet(keys::kAnimalBonusGate)) {
+    Show(scene.BalanceRefreshGate);
     game().Shared<Ledger>().Finished(Played::Multiplier);
     return;
   }
