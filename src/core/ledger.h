@@ -78,6 +78,8 @@ class Ledger {
     ++spins_;
     return Begin(Earning::Kind::Spin);
   }
+  // A spin that a bonus game plays by itself on a board of its own, charging nothing.
+  void CountBonusSpin() { ++bonusSpins_; }
 
   // Free games that a run owes the player, each to be played or, where the rules say so, forfeited.
   void Award(Earning run, int games) { Report({Entry::What::Award, run, 0, {}, games}); }
@@ -93,6 +95,7 @@ class Ledger {
 
   double net() const { return net_; }
   int spins() const { return spins_; }
+  int bonusSpins() const { return bonusSpins_; }
   int finished(Played feature) const { return finished_.at(static_cast<std::size_t>(feature)); }
 
   // The reason under which both engines report a bet.
@@ -107,5 +110,6 @@ class Ledger {
   double net_ = 0;
   int spins_ = 0;
   std::uint64_t serials_ = 0;
+  int bonusSpins_ = 0;
   std::array<int, static_cast<std::size_t>(Played::Count)> finished_{};
 };

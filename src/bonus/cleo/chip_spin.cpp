@@ -5,6 +5,7 @@
 #include "bonus/cleo/chip_bonus.h"
 #include "bonus/cleo/cleo_game.h"
 #include "core/keys.h"
+#include "core/ledger.h"
 #include "platform/random_source.h"
 
 namespace QX {
@@ -37,6 +38,7 @@ StepSequence ChipBonus::Spin() {
   Hide(frame);
   co_await Seconds{1};
   Show(frame);
+  game().Shared<Ledger>().CountBonusSpin();
   if (--BonusFreeSpnCount >= 0) {
     SetText(cleo_.BonusTextSet[chip_text::kSpinsLeft], std::to_string(BonusFreeSpnCount));
   }

@@ -46,6 +46,7 @@ Auditor::Auditor(World& world, Scope scope)
       scope_(scope),
       adWatch_(world),
       spins_(world.account().spins()),
+      bonusSpins_(world.account().bonusSpins()),
       bets_(world.account().Bets()) {
   BeginScene();
 }
@@ -108,6 +109,10 @@ void Auditor::Sample() {
 
 void Auditor::FollowSpins() {
   const Account& account = world_.account();
+  // A bonus game that spins a board of its own moves on as surely as the reels do.
+  if (std::exchange(bonusSpins_, account.bonusSpins()) != account.bonusSpins()) {
+    progressAt_ = world_.seconds();
+  }
   if (std::exchange(spins_, account.spins()) == account.spins()) return;
   const bool charged = std::exchange(bets_, account.Bets()) != account.Bets();
   freeSpinsInARow_ = charged ? 0 : freeSpinsInARow_ + 1;

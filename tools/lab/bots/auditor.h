@@ -31,7 +31,8 @@ class Auditor {
   // Once the game has quit.
   void CheckClosed() const;
 
-  // What the bots go by. Progress is a spin or a new scene; quiet is rest without a pop-up.
+  // What the bots go by. Progress is a spin, a bonus game's own spin or a new scene; quiet is rest
+  // without a pop-up.
   bool InMachine() const { return !spinControls_.empty(); }
   bool busy() const { return busy_; }
   double SecondsWithoutProgress() const { return world_.seconds() - progressAt_; }
@@ -60,6 +61,7 @@ class Auditor {
   // As of the latest sample.
   bool busy_ = false;
   int spins_;
+  int bonusSpins_;
   double bets_;
   double mainBalance_ = 0;
   double coins_ = 0;

@@ -133,6 +133,7 @@ double CalmBot::Weight(const Offer& offer, Mood mood) {
 
 // While something is under way, the spin button is only for the bonus games that are played by it.
 double CalmBot::SpinWeight(Mood mood) const {
+  if (AnimalGamesWait()) return kKeen;
   if (player_.game().FindBusy()) {
     const double waited = auditor().SecondsWithoutProgress();
     const bool wanted =
@@ -147,6 +148,14 @@ double CalmBot::SpinWeight(Mood mood) const {
 bool CalmBot::MachineBonusRuns() const {
   const Ref<QX::SceneSlotGame> controller = player_.game().Instance<QX::SceneSlotGame>();
   return controller && controller->machineBonus.RunOn() && !controller->machineBonus.HoldsSpins();
+}
+
+// With auto-spin switched off, the animal games are played by the player's own presses, which a
+// player makes at once: they lead nowhere else.
+bool CalmBot::AnimalGamesWait() const {
+  const Ref<QX::SceneSlotGame> controller = player_.game().Instance<QX::SceneSlotGame>();
+  return controller && controller->animal.running() && !controller->toggleAutoSpin->isOn() &&
+         !controller->ReelsCovered() && controller->Slot->Spinable();
 }
 
 double CalmBot::DoorWeight(const Offer& offer, Mood mood) {

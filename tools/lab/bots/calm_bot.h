@@ -44,6 +44,7 @@ class CalmBot {
   double Weight(const Offer& offer, Mood mood);
   double SpinWeight(Mood mood) const;
   bool MachineBonusRuns() const;
+  bool AnimalGamesWait() const;
   double DoorWeight(const Offer& offer, Mood mood);
   double Interest(const Offer& offer, Mood mood);
 

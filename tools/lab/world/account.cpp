@@ -37,6 +37,7 @@ void Account::Follow(Ledger& ledger) {
 
 void Account::Unfollow() {
   pastSpins_ = spins();
+  pastBonusSpins_ = bonusSpins();
   for (std::size_t i = 0; i < pastFinished_.size(); ++i) {
     pastFinished_[i] = finished(static_cast<Played>(i));
   }

@@ -34,6 +34,7 @@ class Account {
 
   double expected() const { return expected_; }
   int spins() const { return pastSpins_ + (ledger_ ? ledger_->spins() : 0); }
+  int bonusSpins() const { return pastBonusSpins_ + (ledger_ ? ledger_->bonusSpins() : 0); }
   int finished(Played feature) const;
   // By reason; charges are negative.
   const std::map<std::string, double, std::less<>>& totals() const { return totals_; }
@@ -79,6 +80,7 @@ class Account {
   long entries_ = 0;
   std::unordered_map<std::uint64_t, Earned> earned_;  // of this launch, by serial
   std::optional<Failure> finding_;
+  int pastBonusSpins_ = 0;
   std::array<int, static_cast<std::size_t>(Played::Count)> pastFinished_{};
 };
 
