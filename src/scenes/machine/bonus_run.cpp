@@ -47,21 +47,24 @@ std::string_view Promise(MachineBonusKind kind) {
   }
 }
 
-// Five lamps with the machine's emblem light up as the bonus comes near; all five start it.
+// The bonus meter at the strip's left end: five lamps with the machine's emblem light up as the
+// bonus comes near, and all five start it. What the strip says stays beside it.
 void AddTeasers(const MachineScene& scene) {
+  constexpr float kLamp = 50, kBetweenLamps = 60;
+  const float left = -place::kStatusSize.x / 2;
   auto& teasers = scene.controller->LongVampIConsSymbols;
-  const Ref<Object> strip = ui::Group(scene.layers.status, "Teasers", place::kStatus);
+  const Ref<Object> meter = ui::Group(scene.layers.status, "BonusMeter", place::kStatus);
+  ui::Label(meter, "BONUS", {{left + 53, 1}, {90, 0}, ui::Gold(34)});
+  ui::Fill(meter, ui::kGold.WithAlpha(0.35f), {left + place::kMeterWidth, 0}, {3, 44});
   for (int index = 0; index < QX::machine_bonus::kTeasers; ++index) {
-    const Vec2 at{-160.f + index * 140, 0};
-    const Ref<Object> teaser = ui::HiddenGroup(strip, fmt::format("Teaser{}", index), at);
-    // The first teaser lights at every start and tease, so it carries the strip's plate.
-    if (index == 0) {
-      ui::Plate(teaser, "Plate", {-at, place::kStatusSize, ui::kWell, ui::kRound, 4, true});
-      ui::Label(teaser, "BONUS", {Vec2{-400, 1} - at, {150, 0}, ui::Gold(40)});
-    }
+    const Vec2 at{left + 135 + index * kBetweenLamps, 0};
+    // An unlit socket shows where each lamp will light.
+    ui::Picture(meter, scene.machine.Art("emblem"),
+                {.at = at, .size = kLamp - 8, .tint = kWhite.WithAlpha(0.22f)});
+    const Ref<Object> teaser = ui::HiddenGroup(meter, fmt::format("Teaser{}", index), at);
     const Ref<Object> lamp = ui::Group(teaser, "Lamp");
-    ui::Glow(lamp, {.size = 150, .color = scene.machine.theme.glow.WithAlpha(0.8f)});
-    ui::Picture(lamp, scene.machine.Art("emblem"), {.size = 84});
+    ui::Glow(lamp, {.size = 96, .color = scene.machine.theme.glow.WithAlpha(0.8f)});
+    ui::Picture(lamp, scene.machine.Art("emblem"), {.size = kLamp});
     const Ref<Animator> animator = teaser->Add<Animator>();
     animator->AddState({.name = "Idle", .tracks = {{lamp, motion::PopIn(0.3f)}}});
     animator->AddState({.name = "Lit", .tracks = {{lamp, motion::Pulse(0.14f, 0.5f)}}});

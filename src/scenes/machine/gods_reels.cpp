@@ -118,7 +118,7 @@ void AddGodsRun(const MachineScene& scene) {
 
   // The run's plate covers the status strip: the multiplier and the games left.
   const Ref<Object> title = middle[QX::middle::kRunTitle] =
-      StatusPlate(scene, "GodsRun", Rgb(0x3a1680));
+      StatusPlate(scene, "GodsRun", Rgb(0x3a1680), /*wholeStrip=*/true);
   const Ref<Object> badge =
       ui::Plate(title, "Multiplier", {{-420, 0}, {150, 84}, ui::kGold, 40, 5, true});
   run.BonusRewardText = ui::Label(badge, "X2", {{0, 2}, {124, 0}, ui::Title(54, Rgb(0x5a3000))});

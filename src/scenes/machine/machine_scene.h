@@ -20,6 +20,8 @@ void AddMachines(SceneCatalog& catalog);
 namespace place {
 inline constexpr Vec2 kLogo{0, 660};
 inline constexpr Vec2 kStatus{0, 258}, kStatusSize{1000, 66};  // the strip above the reels
+// On a machine with a bonus of its own, the strip's left end is the bonus meter.
+inline constexpr float kMeterWidth = 400;
 inline constexpr Vec2 kWin{0, -504}, kWinSize{580, 130};
 inline constexpr Vec2 kSpin{346, -778};
 // Six small buttons beside the logo, each kept for its feature.
@@ -80,9 +82,17 @@ struct MachineScene {
 
 // Runs each time the object becomes live.
 void WhenShown(const Ref<Object>& object, std::function<void()> action);
-// A hidden plate that covers the status strip, and the line of text that fits on it.
-Ref<Object> StatusPlate(const MachineScene& scene, std::string name, Color color);
-Ref<Text> StatusText(const Ref<Object>& plate, std::string_view text);
+// Where the status strip says what the machine is doing: all of it, or what the bonus meter leaves.
+struct StripArea {
+  Vec2 at, size;
+};
+StripArea MessageArea(const MachineScene& scene);
+// A hidden plate over the strip's message area, or over all of it, and the line of text that fits
+// on such a plate.
+Ref<Object> StatusPlate(const MachineScene& scene, std::string name, Color color,
+                        bool wholeStrip = false);
+Ref<Text> StatusText(const Ref<Object>& plate, std::string_view text,
+                     float width = place::kStatusSize.x);
 // A round button with its name across the foot, for one of the places beside the logo.
 Ref<Button> SideButton(const MachineScene& scene, std::string name,
                        const ui::RoundButtonOptions& options);
