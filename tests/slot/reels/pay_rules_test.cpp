@@ -22,6 +22,8 @@ class PayRulesTest : public testing::Test {
   GameResult result;
 };
 
+// Exactly two x2 wilds, in the run or beyond it, multiply by 4: a's four pay 40 x bet 100 x 4, and
+// b's two 2 x 100 x 4.
 TEST_F(PayRulesTest, PaysTheRunFromTheFirstReel) {
   const struct {
     const char* line;
@@ -32,7 +34,8 @@ TEST_F(PayRulesTest, PaysTheRunFromTheFirstReel) {
       {"W W a a b", 4, 4000},   {"W W W W a", 5, 10000},    {"W x2 W x3 W", 0, 0},
       {"W W W S a", 0, 0},      {"B a a a a", 0, 0},        {"S S S c d", 0, 0},
       {"a a a b x2", 3, 2000},  {"a x2 a x2 x2", 5, 40000}, {"a x3 a x2 x2", 5, 30000},
-      {"x3 x3 a b b", 3, 3000}, {"a W B2 a a", 0, 0},
+      {"x3 x3 a b b", 3, 3000}, {"a W B2 a a", 0, 0},       {"a x2 x2 a b", 4, 16000},
+      {"b b a x2 x2", 2, 800},
   };
   for (const auto& one : cases) {
     PlayLine(one.line);
