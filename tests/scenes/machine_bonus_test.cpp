@@ -3,6 +3,7 @@
 
 #include "core/keys.h"
 #include "core/kit/qx_setting.h"
+#include "core/last_call.h"
 #include "core/ledger.h"
 #include "scenes/machine/machine_scene.h"
 #include "slot/dialogs/departure.h"
@@ -207,6 +208,20 @@ TEST_F(MachineBonusTest, EachMultiplierPaysItsShareAtOnceAndTheWindowShowsTheirS
   CloseWindow();
   EXPECT_FALSE(bonus->HoldsSpins());
   EXPECT_EQ(coins(), explained());
+}
+
+// The network watchdog ends the scene once nothing is busy: a run's games wait for presses, and
+// must be played before it does.
+TEST_F(MachineBonusTest, OnLastCallTheSceneWaitsForTheGamesThatARunOwes) {
+  Enter("24");
+  Start();
+  game->Shared<LastCall>().on = true;
+  for (int played = 0; bonus->RunOn(); ++played) {
+    ASSERT_LT(played, machine_bonus::kGamesInRun + 1);
+    EXPECT_TRUE(game->FindBusy());
+    Play({});
+  }
+  EXPECT_FALSE(game->FindBusy());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/kit/qx_audio_manager.h"
 #include "core/kit/qx_setting.h"
+#include "core/last_call.h"
 #include "core/number_text.h"
 #include "platform/device_services.h"
 #include "slot/dialogs/uisg_message.h"
@@ -94,5 +95,12 @@ void SceneSlotGame::testbuttonaction() {
 }
 
 void SceneSlotGame::Sound(Clip clip) const { QXAudioManager::SoundPlay(game(), clip); }
+
+// A machine bonus run waits for the player's presses, so it is no business of its own; but on last
+// call the scene stays until the games it owes are played.
+bool SceneSlotGame::Busy() const {
+  return ReelsCovered() || animal.running() || machineBonus.HoldsSpins() ||
+         (machineBonus.RunOn() && game().Shared<LastCall>().on);
+}
 
 }  // namespace QX

@@ -95,9 +95,7 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
   // Sets up a run of the gods' free games, for testing.
   void testbuttonaction();
 
-  bool Busy() const override {
-    return ReelsCovered() || animal.running() || machineBonus.HoldsSpins();
-  }
+  bool Busy() const override;
 
  protected:
   void OnWake() override;
