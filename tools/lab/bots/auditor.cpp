@@ -10,6 +10,8 @@
 #include "lab/bots/roles.h"
 #include "lab/failure.h"
 #include "lab/sight.h"
+#include "linemachines/line_machine.h"
+#include "slot/reels/slot_game.h"
 
 namespace lab {
 namespace {
@@ -21,11 +23,19 @@ constexpr double kLongestCover = 30;
 constexpr double kLongestStall = 10 * 60;
 constexpr double kLongestBusy = 40 * 60;
 
+// A press of a spin control at rest that has started no spin this long after is refused.
+constexpr double kRefusalWindow = 0.5;
+
 constexpr int kMostFreeSpins = 1000;
 constexpr double kRounding = 0.01;    // coins
 constexpr double kShownRounding = 1;  // labels show whole coins
 
 [[noreturn]] void Stuck(const std::string& what) { throw Failure(what, Failure::Kind::Stuck); }
+
+// What a spin moves besides the balance: the player's progress and the free games.
+constexpr std::array kProgressKeys{keys::kExperience, keys::kLevelUpBarValue};
+constexpr std::array kCountKeys{keys::kLevel, keys::kVipPoints, keys::kChipsWhl,
+                                keys::kBonusGmCount};
 
 }  // namespace
 
@@ -48,13 +58,22 @@ Auditor::Auditor(World& world, Scope scope)
       spins_(world.account().spins()),
       bonusSpins_(world.account().bonusSpins()),
       bets_(world.account().Bets()) {
+  world_.account().TakeFinding();  // from before the audit
   BeginScene();
 }
 
 void Auditor::BeginScene() {
+  world_.account().ForgetRuns();
+  Arrive();
+}
+
+void Auditor::Arrive() {
   scene_ = world_.scene();
+  spinPress_.reset();
   spinControls_ = AllComponents<Control>(world_.game());
   std::erase_if(spinControls_, [](const Ref<Control>& c) { return RoleOf(*c) != Role::Spin; });
+  spinHeld_.assign(spinControls_.size(), false);
+  counted_ = Count();
   sampledAt_ = progressAt_ = busyAt_ = restingAt_ = world_.seconds();
   disturbedAt_ = countingAt_ = playableAt_ = world_.seconds();
 }
@@ -64,8 +83,14 @@ void Auditor::AfterFrame() {
     if (scope_ == Scope::Everything) {
       CheckLedger();
       CheckMainBalance("after the scene \"" + scene_ + "\" ended");
+      world_.account().CheckRunsLeft(scene_);
+      ThrowFinding();
     }
-    BeginScene();
+    Arrive();
+  }
+  if (scope_ == Scope::Everything) {
+    ThrowFinding();
+    FollowSpinPresses();
   }
   adWatch_.AfterFrame();
   if (--framesToSample_ > 0) return;
@@ -73,10 +98,72 @@ void Auditor::AfterFrame() {
   Sample();
 }
 
-void Auditor::CheckClosed() const {
+void Auditor::CheckClosed() {
   if (scope_ != Scope::Everything) return;
+  ThrowFinding();
   CheckLedger();
   CheckMainBalance("after quitting");
+}
+
+void Auditor::ThrowFinding() {
+  if (std::optional<Failure> finding = world_.account().TakeFinding()) throw *finding;
+}
+
+Auditor::Counters Auditor::Count() const {
+  const PreferenceStore& store = world_.store();
+  Counters counters{store.Get(keys::kCoins), world_.account().entries(), world_.account().spins()};
+  for (const keys::Float& key : kProgressKeys)
+    counters.values.emplace_back(key.name, store.Get(key));
+  for (const keys::Int& key : kCountKeys) counters.values.emplace_back(key.name, store.Get(key));
+  if (const Ref<QX::SlotGame> slot = world_.game().Instance<QX::SlotGame>()) {
+    counters.values.emplace_back("free spin", slot->gameResult.FreeSpinCount);
+    counters.values.emplace_back("free spins", slot->gameResult.FreeSpinTotalCount);
+  }
+  if (const Ref<LineMachine> machine = world_.game().Instance<LineMachine>()) {
+    counters.values.emplace_back("free spins left", machine->freeSpins.scattersLeft);
+  }
+  return counters;
+}
+
+// A machine may take a press as the finger lands or as it is lifted. One at rest either starts a
+// spin within a moment of the lift, or is refused and leaves the balance, the ledger and every
+// counter as they were before the finger landed.
+void Auditor::FollowSpinPresses() {
+  const Counters before = std::exchange(counted_, Count());
+  if (counted_.spins != before.spins) spunAt_ = world_.seconds();
+  const auto atRest = [&] {
+    return world_.seconds() - spunAt_ >= kLongestBooking && SecondsAtRest() >= kLongestBooking &&
+           !world_.game().FindBusy();
+  };
+  for (std::size_t i = 0; i < spinControls_.size(); ++i) {
+    const bool held = spinControls_[i] && spinControls_[i]->held();
+    if (held == static_cast<bool>(std::exchange(spinHeld_[i], static_cast<char>(held)))) continue;
+    if (held && !spinPress_ && atRest()) {
+      spinPress_ = {before, 0, spinControls_[i]->object().Path()};
+    } else if (!held && spinPress_ && spinPress_->at == 0) {
+      spinPress_->at = world_.seconds();
+    }
+  }
+  if (!spinPress_) return;
+  if (counted_.spins != spinPress_->before.spins) return spinPress_.reset();
+  if (spinPress_->at == 0 || world_.seconds() - spinPress_->at < kRefusalWindow) return;
+  const SpinPress press = *std::exchange(spinPress_, std::nullopt);
+  if (counted_ == press.before) return;
+  std::string moved;
+  if (counted_.coins != press.before.coins || counted_.entries != press.before.entries) {
+    moved = fmt::format("the balance from {} to {}, the ledger's last entry {} for \"{}\"",
+                        PlainText(press.before.coins), PlainText(counted_.coins),
+                        PlainText(world_.account().lastEntry().amount),
+                        world_.account().lastEntry().reason);
+  }
+  for (std::size_t i = 0; i < counted_.values.size() && i < press.before.values.size(); ++i) {
+    const auto& [name, value] = counted_.values[i];
+    if (value == press.before.values[i].second) continue;
+    moved += fmt::format("{}\"{}\" from {} to {}", moved.empty() ? "" : ", ", name,
+                         press.before.values[i].second, value);
+  }
+  throw Failure(fmt::format("a press of {} started no spin, and moved {}", press.control, moved),
+                Failure::Kind::RefusedSpin, counted_.coins - press.before.coins);
 }
 
 void Auditor::Sample() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,10 @@ class Auditor {
   Auditor(World& world, Scope scope);
 
   void AfterFrame();
-  // A scene has come, if only the same one again.
+  // A scene has come, if only the same one again, by a jump that no player can make.
   void BeginScene();
   // Once the game has quit.
-  void CheckClosed() const;
+  void CheckClosed();
 
   // What the bots go by. Progress is a spin, a bonus game's own spin or a new scene; quiet is rest
   // without a pop-up.
@@ -40,6 +41,24 @@ class Auditor {
   double SecondsQuiet() const { return sampledAt_ - disturbedAt_; }
 
  private:
+  // What a refused spin must leave as it was.
+  struct Counters {
+    double coins;
+    long entries;
+    int spins;
+    std::vector<std::pair<std::string_view, double>> values;
+    bool operator==(const Counters&) const = default;
+  };
+  struct SpinPress {
+    Counters before;  // the finger landed
+    double at;        // it was lifted; 0 while it is down
+    std::string control;
+  };
+
+  void Arrive();
+  void ThrowFinding();
+  Counters Count() const;
+  void FollowSpinPresses();
   void Sample();
   void FollowSpins();
   void CheckProgress(const Ref<Component>& busy) const;
@@ -56,6 +75,10 @@ class Auditor {
   AdWatch adWatch_;
   std::string scene_;
   std::vector<Ref<Control>> spinControls_;
+  std::vector<char> spinHeld_;          // by spin control, after the latest frame
+  Counters counted_{};                  // after the latest frame
+  std::optional<SpinPress> spinPress_;  // at rest, that has not yet started a spin
+  double spunAt_ = 0;                   // the latest spin began
   int framesToSample_ = 0;
 
   // As of the latest sample.

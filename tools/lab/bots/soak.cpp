@@ -10,13 +10,6 @@
 namespace lab {
 namespace {
 
-// In the order of Played.
-constexpr std::array kFeatureNames{
-    "free_spins", "double_up", "chip_collect", "chip_lockin",   "chip_jewel",   "animal",
-    "gods",       "magic",     "reveal",       "machine_bonus", "multiplier",   "line_free_spins",
-    "line_pick",  "cascade",   "vip_power",    "tournament",    "interstitial", "rewarded"};
-static_assert(kFeatureNames.size() == static_cast<std::size_t>(Played::Count));
-
 // Seconds.
 constexpr double kHour = 3600;
 constexpr double kTournament = 42 * 60;  // outlasts the longest one
@@ -126,16 +119,23 @@ class Tour {
 
 std::string Json(const World& world, const std::optional<Failure>& finding, double seconds) {
   const auto count = [&](Failure::Kind kind) { return finding && finding->kind == kind ? 1 : 0; };
+  const double coins = finding ? std::abs(finding->coins) : 0;
   nlohmann::ordered_json json{
       {"spins", world.account().spins()},
       {"return", world.account().Return()},
-      {"unexplained_coins", std::llround(std::ceil(finding ? std::abs(finding->coins) : 0))},
+      {"unexplained_coins", std::llround(std::ceil(count(Failure::Kind::Coins) * coins))},
       {"stuck", count(Failure::Kind::Stuck)},
       {"errors", count(Failure::Kind::Error)},
+      {"paid_twice", count(Failure::Kind::PaidTwice)},
+      {"unearned", count(Failure::Kind::Unearned)},
+      {"refused_spins", count(Failure::Kind::RefusedSpin)},
+      {"games_lost", count(Failure::Kind::GamesLost)},
+      {"wrong_windows", count(Failure::Kind::WrongWindow)},
       {"frames_per_second", std::llround(static_cast<double>(world.frames()) / seconds)},
       {"scenes", world.visited()}};
-  for (std::size_t i = 0; i < kFeatureNames.size(); ++i) {
-    json["features"][kFeatureNames[i]] = world.account().finished(static_cast<Played>(i));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(Played::Count); ++i) {
+    const auto feature = static_cast<Played>(i);
+    json["features"][std::string{FeatureName(feature)}] = world.account().finished(feature);
   }
   return json.dump();
 }

@@ -29,6 +29,15 @@ std::string_view KindName(Earning::Kind kind) {
 
 }  // namespace
 
+std::string_view FeatureName(Played feature) {
+  static constexpr std::array kNames{
+      "free_spins", "double_up", "chip_collect", "chip_lockin",   "chip_jewel",   "animal",
+      "gods",       "magic",     "reveal",       "machine_bonus", "multiplier",   "line_free_spins",
+      "line_pick",  "cascade",   "vip_power",    "tournament",    "interstitial", "rewarded"};
+  static_assert(kNames.size() == static_cast<std::size_t>(Played::Count));
+  return kNames.at(static_cast<std::size_t>(feature));
+}
+
 void Account::Follow(Ledger& ledger) {
   ledger_ = &ledger;
   earned_.clear();
@@ -90,6 +99,7 @@ void Account::Take(const Ledger::Entry& entry) {
       CheckWindow(earned);
       break;
     case What::Finish:
+      if (earned.reason.empty()) earned.reason = FeatureName(entry.feature);
       CheckPlayed(earned, "when it ended");
       CheckWindow(earned);
       earned.forfeited = true;  // what it left has been found already
@@ -129,8 +139,9 @@ void Account::CheckWindow(const Earned& earned) {
 
 void Account::CheckPlayed(const Earned& earned, const std::string& when) {
   if (earned.forfeited || earned.played >= earned.awarded) return;
-  Find(fmt::format("a {} awarded {} free games and {} were played {}", KindName(earned.kind),
-                   earned.awarded, earned.played, when),
+  Find(fmt::format("a {} ({}) awarded {} free games and {} were played {}", KindName(earned.kind),
+                   earned.reason.empty() ? "nothing paid yet" : earned.reason, earned.awarded,
+                   earned.played, when),
        Failure::Kind::GamesLost);
 }
 

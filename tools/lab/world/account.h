@@ -13,6 +13,9 @@
 
 namespace lab {
 
+// As the soak's report names it.
+std::string_view FeatureName(Played feature);
+
 // The ledgers of all launches, added up, and held against themselves: each credit must name an
 // event begun in its launch, and no share of an event may be credited twice; a run's result window
 // must show what the run paid, and a run must not end with free games that it awarded unplayed.
@@ -57,7 +60,7 @@ class Account {
   struct Earned {
     Earning::Kind kind;
     std::set<std::pair<int, std::string>, std::less<>> shares;  // step and reason, credited
-    std::string reason;                                         // of the first credit
+    std::string reason;  // of the first credit, or what ended the run
     double paid = 0;
     int awarded = 0, played = 0;
     bool forfeited = false;  // or ended, or let go: owes nothing more
