@@ -27,6 +27,7 @@ Application::Application(const Options& options)
       random_(FreshSeed()),
       service_(settings_, options.data, clock_, log_),
       device_(options.data, reachability_, log_),
+      gameDevice_(device_, service_, options.data),
       game_(platform_, scenes::Catalog()) {
   // The music switch is on until the kit's first run stores it.
   ads_.musicOn = [this] {

@@ -15,7 +15,6 @@
 #include "host/physics/box_physics.h"
 #include "host/storage/save_file.h"
 #include "host/system/console_log.h"
-#include "host/system/curl_http.h"
 #include "host/system/device.h"
 #include "host/system/system_clock.h"
 #include "host/system/window.h"
@@ -52,14 +51,15 @@ class Application {
   SystemClock clock_;
   SeededRandom random_;
   OwnService service_;
-  CurlHttp http_;
+  GameHttp http_{service_};
   Reachability reachability_{http_, settings_.serviceUrl};
   Device device_;
+  GameDevice gameDevice_;
   BoxPhysics physics_;
   HouseAds ads_{settings_, device_, log_};
   // The online clients fill in their two places.
-  Platform platform_{settings_, store_,    audio_, clock_,  random_, log_,  http_,
-                     device_,   pictures_, fonts_, nullptr, nullptr, &ads_, &physics_};
+  Platform platform_{settings_,   store_,    audio_, clock_,  random_, log_,  http_,
+                     gameDevice_, pictures_, fonts_, nullptr, nullptr, &ads_, &physics_};
   OnlineClients online_{platform_};
   Game game_;
   DrawList drawing_;

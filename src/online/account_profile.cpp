@@ -30,7 +30,7 @@ void OnlineAccount::GetFacebookUserName(const std::string& id,
                        if (variant_.namesTheUserInItsLog) {
                          log().Info(fmt::format(
                              "FacebookAndPlayFabManager.GetFacebookUserName => Success! (name: {})",
-                             result.Value("name")));
+                             Printable(result.Value("name"))));
                        } else {
                          Log(EngineLog::Level::Information, "GetFacebookUserName => Success!");
                        }
@@ -72,7 +72,7 @@ StepSequence OnlineAccount::GetTextureFromGraphResult(SocialResult result,
                                                       PictureCallback textureCallback) {
   // A place in the answer, not a resource.
   const std::string url = result.Value("data/url");
-  if (variant_.logsPictureAddress) Log(EngineLog::Level::Information, url);
+  if (variant_.logsPictureAddress) Log(EngineLog::Level::Information, Printable(url));
   PictureTexture texture;
   if (!url.empty()) {
     const std::shared_ptr<const HttpReply> reply = platform().http.Get(url);

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr double kLongestRetryPause = 60;  // seconds
+constexpr double kLongestRetryPause = 60;           // seconds
+constexpr std::size_t kLongestLoggedResult = 1000;  // bytes
 
 std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
@@ -171,7 +172,8 @@ bool OnlineAccount::ValidateResult(const SocialResult& result) {
   if (result.error.empty() && !result.cancelled) return true;
   log().Write(variant_.invalidResultLevel,
               fmt::format("{} is invalid (Cancelled={}, Error={}, JSON={})", result.type,
-                          TrueOrFalse(result.cancelled), result.error, result.rawText));
+                          TrueOrFalse(result.cancelled), Printable(result.error),
+                          Printable(result.rawText, kLongestLoggedResult)));
   return false;
 }
 

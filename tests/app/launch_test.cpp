@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
 
 #include "host/scratch_folder.h"
 #include "host/storage/folder_lock.h"
@@ -23,6 +33,56 @@ class Launch : public testing::Test {
 
   ScratchFolder folder;
 };
+
+// The inodes of the sockets that listen for TCP on this computer.
+std::set<std::string> ListeningSockets() {
+  std::set<std::string> inodes;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::ifstream lines{table};
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      std::istringstream fields{line};
+      std::string field, state, inode;
+      for (int column = 0; column < 10 && fields >> field; ++column) {
+        if (column == 3) state = field;
+        if (column == 9) inode = field;
+      }
+      if (state == "0A") inodes.insert("socket:[" + inode + "]");
+    }
+  }
+  return inodes;
+}
+
+// Another program on the computer could otherwise make accounts or send it endless headers.
+TEST_F(Launch, ItsOwnServiceListensOnNoPort) {
+  const pid_t game = fork();
+  if (game == 0) {
+    std::filesystem::current_path(folder.path);
+    execle(ZEVOR_PROGRAM, ZEVOR_PROGRAM, "--data", "data", "--scene", "MainMenu", nullptr,
+           std::array{"HOME=.", "XDG_RUNTIME_DIR=/", "SDL_VIDEODRIVER=offscreen",
+                      "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                      static_cast<const char*>(nullptr)}
+               .data());
+    _exit(127);
+  }
+  // Until its service has made its file, and a little longer, while the lobby logs in.
+  for (int wait = 0; wait < 300 && !std::filesystem::exists(folder.path / "data/service.sqlite");
+       ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds{100});
+  }
+  std::this_thread::sleep_for(std::chrono::seconds{2});
+  const std::set<std::string> listening = ListeningSockets();
+  int held = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator{"/proc/" + std::to_string(game) + "/fd"}) {
+    held += listening.contains(std::filesystem::read_symlink(entry.path()).string());
+  }
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  EXPECT_TRUE(std::filesystem::exists(folder.path / "data/service.sqlite"));
+  EXPECT_EQ(held, 0);
+}
 
 TEST_F(Launch, WithoutADisplay) { ExpectRefusal("", "no display"); }
 

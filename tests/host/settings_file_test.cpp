@@ -1,9 +1,20 @@
 #include "host/storage/settings_file.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "host/host_error.h"
 #include "scratch_folder.h"
+
+namespace {
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int time = 0; time < times; ++time) repeated += text;
+  return repeated;
+}
+
+}  // namespace
 
 TEST(SettingsFile, SetsPagesAndAppIdAndKeepsTheDefaultsOfTheRest) {
   const ScratchFolder folder;
@@ -25,6 +36,20 @@ packs_unit = "packs-2"
   EXPECT_EQ(settings.ads.packsUnit, "packs-2");
   EXPECT_EQ(settings.ads.MachineId(15), "lagoon");
   EXPECT_EQ(settings.ads.MachineId(23), Settings{}.ads.MachineId(7));
+
+  // Plain HTTP only where nothing leaves the computer.
+  for (const char* own : {"http://127.0.0.1:8470", "http://localhost", "http://[::1]:9"}) {
+    EXPECT_EQ(ReadSettings(folder.Write("own.toml", fmt::format("[service]\nurl = '{}'", own)))
+                  .serviceUrl,
+              own);
+  }
+  for (const char* away : {"http://127.0.0.1.example", "http://localhost@198.51.100.2",
+                           "http://[::1].example", "http://10.0.0.5"}) {
+    EXPECT_THROW(
+        ReadSettings(folder.Write("away.toml", fmt::format("[service]\nurl = '{}'", away))),
+        HostError)
+        << away;
+  }
 }
 
 TEST(SettingsFile, ABadValueOrFileNamesItsFileLineAndKey) {
@@ -39,9 +64,17 @@ TEST(SettingsFile, ABadValueOrFileNamesItsFileLineAndKey) {
       {"[web]\ngate = \"/g\"", ":2: web.gate is not a setting"},
       {"[ads.machine]\n23 = \"x\"", ":2: ads.machine.23 is not a setting"},
       {"[ads]\nsimple_unit = \"a b\"", ":2: ads.simple_unit must be letters"},
-      // Damaged files that once stopped the parser itself.
+      // Damaged files that once stopped the parser itself, or what reads its tables.
       {"[\n\nP", ":1: "},
       {"\xc3\x8a", ":1: "},
+      {"[" + Repeated("a.", 26'000) + "a]", ": nested more than 32 deep"},
+      {"x = " + Repeated("[", 40) + Repeated("]", 40), ": nested more than 32 deep"},
+      // What looks like nesting in strings and comments is none.
+      {"\"y.y\" = '''" + Repeated("[a.", 40) + "\n''' # " + Repeated("[", 40) + "\n",
+       ":1: y.y is not a setting"},
+      {Repeated("#", 70'000), ": a settings file is at most 64 KB"},
+      // Sent in the clear, the device identifier would log anyone in as the player.
+      {"[service]\nurl = \"http://192.0.2.7:8470\"", ":2: service.url must be an https:// address"},
   };
   for (const auto& [text, fault] : faults) {
     const auto file = folder.Write("settings.toml", text);

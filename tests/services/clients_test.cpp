@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/online/online_clients.h"
 #include "platform/backend_client.h"
 #include "platform/social_client.h"
@@ -96,6 +98,33 @@ TEST_F(ClientsTest, AGarbledAnswerFailsTheCallWithoutQuotingIt) {
     ASSERT_EQ(failures.size(), 1u) << text;
     EXPECT_EQ(failures[0].find("secret"), std::string::npos);
     failures.clear();
+  }
+}
+
+// The game fetches a picture from the service's address followed by the answer's path: anything
+// but a path of the service's own would send it elsewhere.
+TEST_F(ClientsTest, APictureAddressMustBeAPathOfTheService) {
+  settings.serviceUrl = "http://service.example:8470";
+  store.Set(Key<std::string>{"SocialName"}, "Ada");
+  OnlineClients answering{platform};
+  platform.social->LoginWithReadPermissions({}, [](auto&) {});
+  http.Answer("/social/login", R"({"user_id":"u1","token":"t"})");
+  answering.Update();
+  const std::pair<const char*, const char*> cases[] = {
+      {"/pictures/5", "http://service.example:8470/pictures/5"},
+      {"@127.0.0.1:18499/probe", ""},
+      {"//127.0.0.1:18499/probe", ""},
+      {"/pictures/5@x", ""},
+      {"/a\\b", ""},
+      {"", ""},
+  };
+  for (const auto& [path, fetched] : cases) {
+    platform.social->GraphGet("/me/picture?type=square&redirect=false",
+                              [this](auto& result) { answer = result; });
+    http.Answer("/social/graph", nlohmann::json{{"data", {{"url", path}}}}.dump());
+    for (int frame = 0; frame < 3; ++frame) answering.Update();
+    EXPECT_EQ(answer.Value("data/url"), fetched) << path;
+    EXPECT_EQ(answer.error.empty(), *fetched != 0) << path;
   }
 }
 

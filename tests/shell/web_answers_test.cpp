@@ -74,3 +74,15 @@ TEST(RoundTripDate, KeepsTheInstantInEveryZone) {
   EXPECT_EQ(ParseRoundTrip(RoundTripText(time, std::chrono::minutes{-210})), time);
   EXPECT_FALSE(ParseRoundTrip("2019-02-30T22:24:38.5400580+05:30"));
 }
+
+// An answer could otherwise end the log's line and write a line of its own, or steer a terminal.
+TEST_F(WebAnswers, AnAnswerReachesTheLogPrintable) {
+  Launch([&](Ref<Object> root) { root->Add<Pellwick::DailyRewardsMain>(); });
+  Frames(2);
+  http.Answer("testtest", "9\r\nerror: forged\x1b[2J\xc2\x9b");
+  Frames(2);
+  EXPECT_TRUE(log.Has(R"(Time on the server is now: 9\x0d\x0aerror: forged\x1b[2J\xc2\x9b)"));
+  EXPECT_FALSE(std::ranges::any_of(log.lines, [](const std::string& line) {
+    return std::ranges::any_of(line, [](char c) { return c < 0x20 || c == 0x7f; });
+  }));
+}

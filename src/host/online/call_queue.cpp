@@ -1,5 +1,7 @@
 #include "host/online/call_queue.h"
 
+#include "platform/engine_log.h"
+
 namespace {
 
 using Json = CallQueue::Json;
@@ -15,7 +17,8 @@ std::string TextAt(const Json& answer, const char* field) {
 }
 
 BackendError RefusalIn(const HttpReply& reply, const std::string& path) {
-  const std::string reason = TextAt(Parse(reply), "error").substr(0, kLongestReason);
+  // It reaches the log and the screen.
+  const std::string reason = Printable(TextAt(Parse(reply), "error"), kLongestReason);
   return {reason.empty() ? reply.error : reason, {{path, {reply.error}}}};
 }
 

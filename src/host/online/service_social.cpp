@@ -1,5 +1,7 @@
 #include "host/online/service_social.h"
 
+#include <algorithm>
+
 #include "host/online/whole_number.h"
 
 namespace {
@@ -17,12 +19,24 @@ SocialResult ToResult(std::string type, const Json& values) {
   return result;
 }
 
+// A path on the service itself. The game fetches it from the service's address followed by it, so
+// anything else could send it elsewhere: "@host/x" would make the service's host a user name.
+bool IsOwnPath(std::string_view path) {
+  return path.starts_with('/') && !path.starts_with("//") && std::ranges::all_of(path, [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) ||
+                  std::string_view{"/-._~"}.find(c) != std::string_view::npos;
+         });
+}
+
 // Only the expected fields, so that nothing else a service sends can reach a log.
 SocialResult ReadGraph(const Json& answer, const std::string& serviceUrl) {
   if (answer.contains("picture"))
     return {.type = "GraphResult", .picture = WholeAt<int>(answer, "picture")};
   if (answer.contains("data")) {
     const std::string path = answer.at("data").at("url");
+    if (!IsOwnPath(path)) {
+      return {.type = "GraphResult", .error = "The picture's address is not one of the service's."};
+    }
     return ToResult("GraphResult", {{"data", {{"url", serviceUrl + path}}}});
   }
   return ToResult("GraphResult", {{"id", answer.at("id").get<std::string>()},

@@ -4,8 +4,11 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "host/host_error.h"
+#include "platform/toml_nesting.h"
 
 namespace {
 
@@ -60,6 +63,17 @@ bool IsAddress(std::string_view text) {
   return web && !text.ends_with("://") && text.find_first_of(" \t\r\n") == text.npos;
 }
 
+// The host of an http:// address, if it is this computer: loopback traffic never leaves it.
+bool IsLoopback(std::string_view address) {
+  std::string_view host = address.substr(address.find("://") + 3);
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (host.find('@') != host.npos) return false;
+  if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
+  host = host.substr(0, host.find(':'));
+  const bool isIpv4 = std::ranges::all_of(host, [](char c) { return std::isdigit(c) || c == '.'; });
+  return host == "localhost" || (isIpv4 && host.starts_with("127."));
+}
+
 // A path on the service; "//" would name another host.
 bool IsPath(std::string_view text) {
   return text.starts_with('/') && !text.starts_with("//") && std::ranges::all_of(text, [](char c) {
@@ -77,6 +91,12 @@ std::string_view Check(Form form, std::string& text) {
     case Form::Address:
       if (text.empty()) return {};
       if (!IsAddress(text)) return "must be an http:// or https:// address";
+      if (text.starts_with("http://") && !IsLoopback(text)) {
+        return "must be an https:// address: plain http:// would send the device's identifier, "
+               "which logs the player in, where anyone on the way can read it. Put HTTPS in front "
+               "of the service (the README shows how), or use http:// only on this computer "
+               "(127.0.0.1 or localhost)";
+      }
       if (text.ends_with('/')) text.pop_back();
       return {};
     case Form::Path:
@@ -116,13 +136,27 @@ void ApplyTable(const toml::table& table, const std::string& prefix, const std::
 }  // namespace
 
 Settings ReadSettings(const std::filesystem::path& file) {
+  constexpr std::uintmax_t kLargest = 64 << 10;  // bytes, many times what every key takes
   std::error_code unknown;
   if (!std::filesystem::is_regular_file(file, unknown)) {
     throw HostError{file.string() + ": there is no such settings file"};
   }
+  if (std::filesystem::file_size(file, unknown) > kLargest) {
+    throw HostError{
+        fmt::format("{}: a settings file is at most {} KB", file.string(), kLargest >> 10)};
+  }
+  std::ostringstream text;
+  text << std::ifstream{file, std::ios::binary}.rdbuf();
+  if (text.str().size() > kLargest) {
+    throw HostError{
+        fmt::format("{}: a settings file is at most {} KB", file.string(), kLargest >> 10)};
+  }
+  if (TomlNesting(text.str()) > kDeepestToml) {
+    throw HostError{fmt::format("{}: nested more than {} deep", file.string(), kDeepestToml)};
+  }
   Settings settings;
   try {
-    ApplyTable(toml::parse_file(file.string()), "", file.string(), settings);
+    ApplyTable(toml::parse(text.str(), file.string()), "", file.string(), settings);
   } catch (const toml::parse_error& error) {
     throw HostError{
         fmt::format("{}:{}: {}", file.string(), error.source().begin.line, error.description())};

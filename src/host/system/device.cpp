@@ -38,7 +38,7 @@ Device::Device(const std::filesystem::path& dataFolder, const Reachability& serv
     : service_(service), log_(log), id_(KeptDeviceId(dataFolder / "device-id", log)) {}
 
 void Device::OpenUrl(const std::string& url) {
-  if (!url.starts_with("http://") && !url.starts_with("https://")) {
+  if (!url.starts_with("http://") && !url.starts_with("https://") && !url.starts_with("file:///")) {
     log_.Warning("Not a web address: " + url);
   } else if (SDL_OpenURL(url.c_str()) != 0) {
     log_.Warning(fmt::format("Cannot open {} ({})", url, SDL_GetError()));

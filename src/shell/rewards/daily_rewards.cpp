@@ -24,7 +24,7 @@ StepSequence DailyRewardsMain::getTime() {
   std::string answer;
   co_await web::Fetch(game(), web::kRewardHour, answer);
   passingInterntHour = answer;
-  log().Info("Time on the server is now: " + answer);
+  log().Info("Time on the server is now: " + Printable(answer));
   CurrentHour = ParseInt(answer).value_or(0);
   ClaimedHour = store().Get(keys::kClaimedHour);
   store().Set(keys::kTodayRewardsReady, ClaimedHour != CurrentHour);

@@ -17,7 +17,8 @@ StepSequence EZ_Time::GetServerTime(Game& game) {
     co_await Seconds{timeout};
     log.Info("it's taking too long. i am giving up..");
   } else {
-    log.Info("Successfully updated user data FOOOOOOOOOOOOOOOOOOOOOOOOOOORRRTREEEEEEE" + answer);
+    log.Info("Successfully updated user data FOOOOOOOOOOOOOOOOOOOOOOOOOOORRRTREEEEEEE" +
+             Printable(answer));
   }
   const Clock::LocalTime now = game.platform().clock.LocalNow();
   myDateTime = told ? Clock::LocalTime{told->time_since_epoch()} : now;

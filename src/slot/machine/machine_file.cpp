@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/pictures.h"
+#include "platform/toml_nesting.h"
 #include "slot/machine/machine_texts.h"
 #include "slot/machine/toml_field.h"
 #include "slot/reels/pay_rules.h"
@@ -36,6 +37,14 @@ std::string_view TextOf(std::string_view name) {
 }
 
 toml::table ParseToml(std::string_view name, std::string_view text) {
+  constexpr std::size_t kLargest = 256 << 10;  // bytes, many times the largest machine's
+  if (text.size() > kLargest) {
+    throw MachineFileError{name, "",
+                           fmt::format("a machine file is at most {} KB", kLargest >> 10)};
+  }
+  if (TomlNesting(text) > kDeepestToml) {
+    throw MachineFileError{name, "", fmt::format("nested more than {} deep", kDeepestToml)};
+  }
   try {
     return toml::parse(text);
   } catch (const toml::parse_error& error) {

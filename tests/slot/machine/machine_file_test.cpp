@@ -43,6 +43,12 @@ TEST(MachineFile, ReadsItsOwnKeysOverTheSharedOnes) {
   EXPECT_EQ(machine.features.classicBonus, ClassicBonusKind::Animal);
 }
 
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int time = 0; time < times; ++time) repeated += text;
+  return repeated;
+}
+
 TEST(MachineFile, IsRefusedWithItsNameAndTheKeyAtFault) {
   const struct {
     std::string from, to, key;
@@ -63,6 +69,10 @@ TEST(MachineFile, IsRefusedWithItsNameAndTheKeyAtFault) {
       {"music", "musik", "theme.musik:"},
       {"[features]", "[features]\nreveal = 1", "features.reveal:"},
       {"[features]", "[features]\ncheck_blink = 'z'", "features.check_blink:"},
+      // Each level would be a recursion of the parser's, and of what reads its tables.
+      {"id = 3", "id = 3\n[" + Repeated("a.", 26'000) + "a]", "nested more than 32 deep"},
+      {"id = 3", "id = 3\nx = {" + Repeated("a.", 20) + "b = [" + Repeated("[", 12), "nested"},
+      {"id = 3", "id = 3\n" + Repeated("# a long line\n", 20'000), "a machine file is at most"},
   };
   for (const auto& fault : faults) {
     std::string text{kSound};
