@@ -79,26 +79,16 @@ void AddPayTable(const Ref<Object>& root, const Ref<LineMachine>& machine, bool 
             {.at = {0, -620}, .box = {860, 80}, .style = ui::Caption(30)});
 }
 
-void AddNotEnough(const Ref<Object>& root, const Ref<LineMachine>& machine) {
+// A message with its OK button, each closing it.
+template <class Close>
+Ref<Object> MessagePanel(const Ref<Object>& root, std::string name, std::string title,
+                         std::string_view text, const Close& close) {
   const ui::DialogParts dialog =
-      ui::Dialog(root, "NotEnoughCoins", {.size = {900, 620}, .title = "NOT ENOUGH COINS"});
-  ui::CloseWith(dialog, OPERATION(machine, CloseNotENoughPanelFunc));
-  ui::Label(dialog.body, "Lower the bet or the lines, or collect free coins in the lobby.",
-            {.at = {0, 60}, .box = {780, 200}, .style = ui::Body(40)});
-  ui::PushButton(dialog.body, "Ok", {.at = {0, -170}, .label = "OK"})
-      ->OnPress(OPERATION(machine, CloseNotENoughPanelFunc));
-  machine->NotEnoughCoinsPanelSet = dialog.root;
-}
-
-void AddFreeSpinsFirst(const Ref<Object>& root, const Ref<LineMachine>& machine) {
-  const ui::DialogParts dialog =
-      ui::Dialog(root, "FreeSpinsFirst", {.size = {900, 620}, .title = "NOT YET"});
-  ui::CloseWith(dialog, OPERATION(machine, CloseFreeSpinsFirstPanel));
-  ui::Label(dialog.body, "Finish your free spins first: they still have coins for you.",
-            {.at = {0, 60}, .box = {780, 200}, .style = ui::Body(40)});
-  ui::PushButton(dialog.body, "Ok", {.at = {0, -170}, .label = "OK"})
-      ->OnPress(OPERATION(machine, CloseFreeSpinsFirstPanel));
-  machine->FreeSpinsFirstPanel = dialog.root;
+      ui::Dialog(root, std::move(name), {.size = {900, 620}, .title = std::move(title)});
+  ui::CloseWith(dialog, close);
+  ui::Label(dialog.body, text, {.at = {0, 60}, .box = {780, 200}, .style = ui::Body(40)});
+  ui::PushButton(dialog.body, "Ok", {.at = {0, -170}, .label = "OK"})->OnPress(close);
+  return dialog.root;
 }
 
 }  // namespace
@@ -118,8 +108,14 @@ void AddPanels(const Ref<Object>& root, const Ref<LineMachine>& machine, bool ca
   machine->GotAWinGate = ui::Signal(root, "GotAWinGate");
   machine->WinAmountfromMain = ui::SignalText(root, "WinAmountfromMain");
   AddPayTable(root, machine, cascade);
-  AddNotEnough(root, machine);
-  AddFreeSpinsFirst(root, machine);
+  machine->NotEnoughCoinsPanelSet =
+      MessagePanel(root, "NotEnoughCoins", "NOT ENOUGH COINS",
+                   "Lower the bet or the lines, or collect free coins in the lobby.",
+                   OPERATION(machine, CloseNotENoughPanelFunc));
+  machine->FreeSpinsFirstPanel =
+      MessagePanel(root, "FreeSpinsFirst", "NOT YET",
+                   "Finish your free spins first: they still have coins for you.",
+                   OPERATION(machine, CloseFreeSpinsFirstPanel));
 }
 
 }  // namespace scenes::lines
