@@ -55,7 +55,8 @@ std::optional<PreferenceStore::Value> DefaultOf(std::string_view name) {
       kBuffaloWindowGate, kBuffaloAutoSpinGate, kGoldenFastBonusStartedBalance,
       kGoldenFastBonusStartedBalanceFaker, kPassingGoldenFastBonusValue, kGoldenFrogFastBonusTotal,
       kGreenSymbolIPass, kCommonFuncGateGoldChinaGold, kCommonFuncGateGoldChinaGreen,
-      kCommonFuncGateGoldChinaNormal, kDoubleWinPass, kZero);
+      kCommonFuncGateGoldChinaNormal, kDoubleWinPass, kZero, kChipBonusOwed, kRevealBonusOwed,
+      kMagicBonusOwed, kLinePickOwed, kBonusFromLastTime);
   const auto found = defaults.find(name);
   if (found == defaults.end()) return std::nullopt;
   return found->second;

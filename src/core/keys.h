@@ -182,6 +182,14 @@ inline constexpr Int kCommonFuncGateGoldChinaNormal{"CommonFuncGateGoldChinaNorm
 inline constexpr Float kDoubleWinPass{"DoubleWinPass"};
 inline constexpr Int kZero{"0"};
 
+// What a bonus game has won and not yet paid while it runs; the fast chips keep theirs in
+// GoldenFrogFastBonusTotal. A launch pays what a kill or a close left here.
+inline constexpr Float kChipBonusOwed{"ChipBonusOwed"};
+inline constexpr Float kRevealBonusOwed{"RevealBonusOwed"};
+inline constexpr Float kMagicBonusOwed{"MagicBonusOwed"};
+inline constexpr Float kLinePickOwed{"LinePickOwed"};
+inline constexpr Float kBonusFromLastTime{"BonusFromLastTime"};  // paid at launch, still untold
+
 // The plain default of the named key's type; none when there is no such key.
 std::optional<PreferenceStore::Value> DefaultOf(std::string_view name);
 

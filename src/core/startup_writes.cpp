@@ -4,6 +4,7 @@
 #include "core/balance.h"
 #include "core/binary_date.h"
 #include "core/keys.h"
+#include "core/owed_bonus.h"
 #include "engine/game.h"
 
 namespace startup {
@@ -74,6 +75,7 @@ void Launch(Game& game) {
   store.Set(kEnteringGameNowGate, 1);
   store.Set(kActiveLiveMachneID, 2);
   store.SetIfMissing(kTutorialGate, 1);
+  owed_bonus::Settle(game);
 }
 
 bool FirstRunWithoutPreloader(Game& game) {

@@ -13,7 +13,8 @@ inline constexpr double kTimeBonusPeriod = 1'900;  // seconds
 // The first thing of every launch: nothing is counting on screen yet, so a count that a kill or a
 // crash cut short ends at the stored balance.
 void ShowStoredBalance(Game& game);
-// The preloader: what every launch resets, and the first-run values.
+// The preloader: what every launch resets, the first-run values, and what a bonus cut off by a
+// kill or a close had won.
 void Launch(Game& game);
 // The first-run values for a scene that starts before any preloader has; false when they are
 // already there.

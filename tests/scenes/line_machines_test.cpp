@@ -278,6 +278,24 @@ TEST(ReelLineTest, ThePickBonusPaysItsAwardAndPicksOnceAndTheNextStartsFrom900) 
       << "no picks in time: the award and what the last bonus left";
 }
 
+// The picks of a bonus that the game is closed in the middle of are paid at the next launch.
+TEST(ReelLineTest, APickBonusCutOffPaysItsPicksAtTheNextLaunch) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "vorozerAdoviv");
+  machine->bonus.tempBonusState = 3;
+  machine->bonus.Start();
+  world.Step();
+  PickAll(world, *machine);
+  const double picked = machine->bonus.bonusWinnings;
+  ASSERT_GT(picked, 0);
+  const double before = world.store().Get(keys::kCoins);
+  world.Close();
+  world.Launch(0);
+  for (int frame = 0; frame < 5 * World::kFramesPerSecond; ++frame) world.Step();
+  EXPECT_EQ(world.store().Get(keys::kCoins), before + picked);
+  EXPECT_EQ(world.store().Get(keys::kLinePickOwed), 0);
+}
+
 void Touch(World& world, Vec2 at) {
   world.game().Post({InputEvent::Kind::Down, at});
   world.Step();

@@ -64,6 +64,7 @@ void ChipBonus::ClassyBonusGameOneCollectChipsFuncStart() {
   run_ = game().Shared<Ledger>().Begin(Earning::Kind::Run);
   TargetCollectCount = 0;
   BonusGameTotalEarn = CoinRunIterator = 0;
+  Owe();
   CoinFuncGate = true;
   WinReels = 0;
   GameOverGate = false;
@@ -112,6 +113,10 @@ StepSequence ChipBonus::ClassyBonusGameOneBeneCoinsRunner() {
   }
 }
 
+void ChipBonus::Owe() const {
+  store().Set(keys::kChipBonusOwed, static_cast<double>(BonusGameTotalEarn));
+}
+
 void ChipBonus::ShowTotal(std::int64_t coins) const {
   SetText(cleo_.BonusTextSet[chip_text::kTotal], AmountText(static_cast<double>(coins)));
 }
@@ -132,6 +137,7 @@ StepSequence ChipBonus::ClassyBonusGameOneFInalWinResult() {
     BonusGameTotalEarn = chips::AddCoins(BonusGameTotalEarn, cleo_.ticker.JackpotCoinsNow);
   }
   balance::Pay(game(), static_cast<double>(BonusGameTotalEarn), "chip bonus", run_);
+  store().Set(keys::kChipBonusOwed, 0);
   Show(cleo_.BalanceRefreshGate);
   AutoSpinOff();
   store().Set(keys::kBonusGameTotalWinClassy, static_cast<double>(BonusGameTotalEarn));

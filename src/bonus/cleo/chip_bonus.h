@@ -57,6 +57,8 @@ class ChipBonus : public Feature {
   void ClassyBonusGameOneBeneCoinsRunnerReload();
   StepSequence ClassyBonusGameOneBeneCoinsRunner();
   void ShowTotal(std::int64_t coins) const;
+  // Keeps the total won so far where the next launch finds it, should this bonus be cut off.
+  void Owe() const;
 
   // One spin, its end and what its chips earn (chip_spin.cpp).
   StepSequence Spin();

@@ -86,6 +86,7 @@ void ChipBonus::Place(int reel, int cell, Kind kind, const chips::ChipValue& val
   Show(cleo_.ChipsSet[cell]);
   board.shown[cell] = true;
   BonusGameTotalEarn = chips::AddCoins(BonusGameTotalEarn, value.coins);
+  Owe();
   Run(Benefit(kind, reel, ++benefitGeneration_[reel - 1]));
 }
 
@@ -137,6 +138,7 @@ StepSequence ChipBonus::Benefit(Kind kind, int reel, int generation) {
   Replay(cleo_.HideObjctsSet[kMajorFlash]);
   if (!locking()) co_return;
   BonusGameTotalEarn = chips::AddCoins(BonusGameTotalEarn, board.PayAndDouble(landed));
+  Owe();
   for (int cell = 0; cell < chips::kCells; ++cell) {
     if (cell == landed || !board.shown[cell]) continue;
     SetText(cleo_.ChipValueTxtSet[cell], chips::ChipLabel(board.value[cell]));

@@ -68,7 +68,13 @@ void RevealBonus::COntinueToCleoGameFUnc() {
   store().Set(keys::kBonusGameTotalWin, 0);
   store().Set(keys::kCleoBonusGameCount, kPlays);
   CleoBonusCount = store().Get(keys::kCleoBonusGameCount);
-  WinningAmountTotal = 0;
+  WinningAmountTotal = WinningAmount = 0;
+  Owe();
+}
+
+void RevealBonus::Owe() const {
+  const std::int64_t won = chips::AddCoins(WinningAmountTotal, playing_ ? WinningAmount : 0);
+  store().Set(keys::kRevealBonusOwed, static_cast<double>(won));
 }
 
 // Bound to the spins that the player presses, once each has been accepted.
@@ -85,6 +91,7 @@ void RevealBonus::CleoGameMainFunc() {
     CleoBonusCount = -1;
     BonusGMWinPassFinalMain =
         balance::Pay(game(), static_cast<double>(WinningAmountTotal), "reveal bonus", run_);
+    store().Set(keys::kRevealBonusOwed, 0);
     Show(cleo_.AssetsPassingSet[kCredited], cleo_.BalanceRefreshGate);
     result_ = true;
     Restart(&RevealBonus::FinalWinCalculationAndWindow);

@@ -56,6 +56,9 @@ class RevealBonus : public Feature {
   StepSequence WInTextUpdateCalculate();
   StepSequence FinalWinCalculationAndWindow();
   void ResetPlay();
+  // Keeps what the plays have won so far where the next launch finds it, should this bonus be cut
+  // off: the plays before, and the rows drawn in the one under way.
+  void Owe() const;
   void Sound(Clip clip) const;
 
   CleoGame& cleo_;

@@ -44,6 +44,7 @@ void RevealBonus::DrawRow(int row) {
   const int number = TriggerLockId[row - 1] = random().Between(1, rules.draws);
   if (number == kWinning) WinningAmount = chips::AddCoins(WinningAmount, TotalBetFinalInt);
   rowsDrawn_ = row;
+  Owe();
 }
 
 void RevealBonus::LightRow(int row) {
@@ -91,6 +92,7 @@ void RevealBonus::EndPlay() {
   }
   Sound(Clip::MagicTrigger);
   WinningAmountTotal = chips::AddCoins(WinningAmountTotal, WinningAmount);
+  Owe();
   SetText(cleo_.TextSetPass[reveal_text::kWon],
           AmountText(static_cast<double>(WinningAmountTotal)));
   store().Set(keys::kBonusWinForLive, chips::Saturated32(WinningAmount));

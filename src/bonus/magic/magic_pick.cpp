@@ -71,6 +71,7 @@ void MagicPick::StartBonus() {
   Show(magic.MagicBonusGameAssets[kCountGlow], magic.MagicBonusGameAssets[kOverlay]);
   store().Set(keys::kMagicBonusGameOn, 1);
   run = game().Shared<Ledger>().Begin(Earning::Kind::Run);
+  store().Set(keys::kMagicBonusOwed, 0);
   Show(magic.LoadingAssetsSet[loading_asset::kBackdrop]);
   Restart(&MagicPick::MagicBonusStartingFUnc);
 }
@@ -149,6 +150,11 @@ void MagicPick::Settle() {
   }
   if (tally_.cash > 0 && !BigWinGate) WinCash(tally_.cash);
   if (tally_.cash == 0) Hide(assets[kCountGlow]);
+  store().Set(keys::kMagicBonusOwed, Won());
+}
+
+double MagicPick::Won() const {
+  return TotalMoneyPrizeWon + GrandWinPass + MajorWinPass + MinorWinPass;
 }
 
 void MagicPick::WinJackpot(int amount, int& pass, bool grand) {
@@ -220,9 +226,10 @@ void MagicPick::EndBonus() {
   MagicBonusLive = false;
   ProgressDownCount = 1;
   store().Set(keys::kMagicBonusGameOn, 0);
-  const double total = TotalMoneyPrizeWon + GrandWinPass + MajorWinPass + MinorWinPass;
+  const double total = Won();
   BonusGMWinPassFinalMain =
       total > 0 ? balance::Pay(game(), total, "magic picks", run) : balance::Stored(game());
+  store().Set(keys::kMagicBonusOwed, 0);
   Show(assets[kRefreshGate]);
   SetText(magic.TextPrizeSet[kTotalText], AmountText(total));
   game().Shared<Ledger>().Announce(run, total);

@@ -53,6 +53,9 @@ class MagicPick : public Feature {
   StepSequence SoundSlowerFunc();
   StepSequence WinCaluclationFUnc();
   void Settle();
+  // What the bonus spins settled so far have won; the store keeps it for the next launch, should
+  // the bonus be cut off.
+  double Won() const;
   void WinJackpot(int amount, int& pass, bool grand);
   void WinCash(int cash);
   void AnnounceWin(int amount);

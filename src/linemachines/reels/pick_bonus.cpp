@@ -34,6 +34,7 @@ StepSequence PickBonus::BonusFade() {
   SetText(bonusInfo.bonusAmountText, std::to_string(picks));
   VipPoints = store().Get(keys::kVipPoints);
   m.AddCoins(lines::VipAward(VipPoints), "vip award", run_);
+  store().Set(keys::kLinePickOwed, 0);
   m.PlaySound(kStartSound);
   co_await Seconds{2.1};
   tempBonusState = 0;
@@ -66,6 +67,8 @@ bool PickBonus::ClickBonus(Vec2 point) {
   if (!value) return false;
   machine_.PlaySound(kPickSound);
   bonusWinnings += value->Value;
+  // What the picks have won is kept for the next launch, should the bonus be cut off.
+  store().Add(keys::kLinePickOwed, value->Value);
   value->displayValue = true;
   hit->collider->SetEnabled(false);
   SetShown(hit->object().Child("Picture"), false);
@@ -96,6 +99,7 @@ StepSequence PickBonus::EndBonusGame() {
   if (!IsShown(m.FreeSpinsSet)) Show(m.ReadyTextArrows);
   fadeValue = 1;
   m.AddCoins(bonusWinnings, "line pick", run_);
+  store().Set(keys::kLinePickOwed, 0);
   if (m.totalPayout > 0) m.SetWinEffects(true);
   bonusWinnings = kSecondBonusBase;
   m.RefreshDisplays();

@@ -73,6 +73,25 @@ void TimedCoins(const LobbyScene& lobby) {
   lobby.timedCoins->passingCoinsTransWindo = mint.root;
 }
 
+// What the launch paid for a bonus that a kill or a close had cut off.
+void BonusFromLastTime(const LobbyScene& lobby) {
+  const Ref<mainmenuScore>& status = lobby.status;
+  const DialogParts dialog =
+      Dialog(lobby.root, "BonusFromLastTime", {.size = {900, 860}, .title = "SAVED FOR YOU"});
+  Rays(dialog.body, {.at = {0, 170}, .size = 600});
+  Animate(Picture(dialog.body, "ui/trophy", {.at = {0, 170}, .size = 300}),
+          motion::Pulse(0.05f, 1.6f));
+  Sparkles(dialog.body, {0, 170}, {600, 340});
+  status->bonusFromLastTimeText =
+      Label(dialog.body, "", {.at = {0, -80}, .box = {780, 150}, .style = Heading(54)});
+  Label(dialog.body, "Already in your balance",
+        {.at = {0, -200}, .box = {700, 0}, .style = Caption(34)});
+  PushButton(dialog.body, "Close", {.at = {0, -320}, .label = "GREAT!", .beckons = true})
+      ->OnPress(OPERATION(status, CloseBonusFromLastTime));
+  CloseWith(dialog, OPERATION(status, CloseBonusFromLastTime));
+  status->BonusFromLastTimePack = dialog.root;
+}
+
 }  // namespace
 
 void BuildGrantPanels(const LobbyScene& lobby) {
@@ -105,6 +124,7 @@ void BuildGrantPanels(const LobbyScene& lobby) {
   hub->grants.GrabCoinsPanel = rescue.root;
   Gift(lobby);
   TimedCoins(lobby);
+  BonusFromLastTime(lobby);
 }
 
 }  // namespace scenes

@@ -18,6 +18,20 @@ void mainmenuScore::OnStart() {
   SetText(pasingMainBalnce, AmountText(balance::Stored(game())));
   SetText(pasingMainLevel, PlainText(store().Get(keys::kMainLevel)));
   OfferDayBonus();
+  TellBonusFromLastTime();
+}
+
+void mainmenuScore::TellBonusFromLastTime() {
+  const double paid = store().Get(keys::kBonusFromLastTime);
+  if (paid <= 0) return;
+  SetText(bonusFromLastTimeText, "Your bonus from last time: +" + AmountText(paid));
+  Show(BonusFromLastTimePack);
+}
+
+// Told once: a kill before this tells it again, and the coins are in the balance either way.
+void mainmenuScore::CloseBonusFromLastTime() {
+  Hide(BonusFromLastTimePack);
+  store().Set(keys::kBonusFromLastTime, 0);
 }
 
 void mainmenuScore::OfferDayBonus() {

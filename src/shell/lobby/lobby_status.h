@@ -10,6 +10,11 @@ class mainmenuScore : public Component {
   Ref<Text> pasingMainBalnce, pasingMainLevel;
   Ref<Object> WelcomeBonPack, DailyBonusPack, DailyBonusPackTwo;
   Ref<Object> QuitAppImg;  // while it is shown the back key quits
+  // Tells what the launch paid for a bonus that a kill or a close cut off.
+  Ref<Object> BonusFromLastTimePack;
+  Ref<Text> bonusFromLastTimeText;
+
+  void CloseBonusFromLastTime();
   Ref<Image> VipMainButtonImg;
   std::array<const Sprite*, kVipTiers.size()> vipImgFront{};
 
@@ -20,6 +25,7 @@ class mainmenuScore : public Component {
 
  private:
   void OfferDayBonus();
+  void TellBonusFromLastTime();
   StepSequence AskToQuit();
 };
 
