@@ -34,6 +34,7 @@ void FacebookAndPlayFabManager::OnStart() {
 
 void FacebookAndPlayFabManager::OnFrame() {
   if (!registered()) return;
+  TakeUpGuestChoice();
   tournament.Frame();
   PayFirstLoginBonus();
 }

@@ -36,6 +36,10 @@ void FacebookAndPlayFabManagerTwo::OnStart() {
   if (GuestLogGateONOFf == 1) LoginWithDeviceID(true);
 }
 
+void FacebookAndPlayFabManagerTwo::OnFrame() {
+  if (registered()) TakeUpGuestChoice();
+}
+
 void FacebookAndPlayFabManagerTwo::ShowLogin() {
   Show(LogButtonpass);
   Hide(RefreshButtonpass);

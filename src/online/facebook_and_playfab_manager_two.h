@@ -30,6 +30,7 @@ class FacebookAndPlayFabManagerTwo
  protected:
   void OnWake() override;
   void OnStart() override;
+  void OnFrame() override;
   void OnOwnName() override { ShowLogin(); }
 
  private:

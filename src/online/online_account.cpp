@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/keys.h"
 #include "engine/engine.h"
 #include "platform/device_services.h"
 
@@ -152,6 +153,18 @@ void OnlineAccount::LoginWithDeviceID(bool createAccount) {
                                            RetryPause(++deviceLoginFailures_));
                                  }
                                }));
+}
+
+void OnlineAccount::TakeUpGuestChoice() {
+  const bool guest = store().Get(keys::kLogINMethGustTr) == 1;
+  const bool chosenNow = guest && !guestSeen_;
+  guestSeen_ = guest;
+  // The hooks' own logins, and their retries, already serve a choice made before them.
+  if (!chosenNow || IsLoggedOnPlayFab || loginsUnderWay_ > 0 ||
+      IsRunning(&OnlineAccount::RetryDeviceLogin)) {
+    return;
+  }
+  LoginWithDeviceID(true);
 }
 
 StepSequence OnlineAccount::RetryDeviceLogin(double pause) {

@@ -86,6 +86,10 @@ class OnlineAccount : public Component {
   bool ServiceAway() const {
     return !IsLoggedOnPlayFab && (loginsUnderWay_ == 0 || lastLoginFailed_);
   }
+  // A manager made before the player chose guest play (the login screen makes one) read
+  // "LogINMethGustTr" as 0 in its hooks; it logs in with the device once the choice is stored.
+  // Called every frame.
+  void TakeUpGuestChoice();
 
  protected:
   explicit OnlineAccount(AccountVariant variant) : variant_(variant) {}
@@ -119,6 +123,7 @@ class OnlineAccount : public Component {
 
   AccountVariant variant_;
   int deviceLoginFailures_ = 0;
+  bool guestSeen_ = false;  // "LogINMethGustTr" was 1 at the last look
   int loginsUnderWay_ = 0;
   bool lastLoginFailed_ = false;
 };
