@@ -95,12 +95,13 @@ class Game {
   std::unique_ptr<Scheduler> scheduler_;
   std::unique_ptr<Stage> stage_;
   std::unique_ptr<Touches> touches_;
-  SceneService scenes_;
-  Ref<Object> unfrozen_;
+  // The clock comes before the scenes, whose first objects note when they became live.
   float unscaledFrameTime_ = 0;
   double time_ = 0;
   double unscaledTime_ = 0;
   std::uint64_t frame_ = 0;
+  SceneService scenes_;
+  Ref<Object> unfrozen_;
   int faultCount_ = 0;
   std::string firstFault_;
 };

@@ -1,5 +1,6 @@
 // Rays against colliders, immediate-mode controls and falling bodies.
 
+#include "engine/draw/stage.h"
 #include "engine/physics/bodies.h"
 #include "engine/widgets/immediate.h"
 #include "engine/widgets/rays.h"
@@ -29,7 +30,7 @@ class RayTest : public TestGame {
 TEST_F(RayTest, StrikesTheColliderUnderThePointWithinReach) {
   const Ref<Collider> near = AddCollider({0, 0});
   const Ref<Collider> far = AddCollider({300, 0}, 200);
-  Frames(1);
+  Wait(Stage::kArrivalSeconds);
   ASSERT_TRUE(Cast({20, -30}));
   EXPECT_EQ(Cast({20, -30})->collider.get(), near.get());
   EXPECT_FLOAT_EQ(Cast({20, -30})->distance, 10);
@@ -46,7 +47,7 @@ TEST_F(RayTest, WhateverLiesInFrontStopsTheRay) {
   const Ref<Object> cover = root->AddChild("Cover");
   cover->size = {400, 400};
   cover->Add<Cover>();
-  Frames(1);
+  Wait(Stage::kArrivalSeconds);
   EXPECT_FALSE(Cast({0, 0}));
   Hide(cover);
   EXPECT_TRUE(Cast({0, 0}));

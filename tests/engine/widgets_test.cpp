@@ -71,6 +71,36 @@ TEST_F(WidgetsTest, PopupsTakeTurnsChildrenStackAndUrgentOnesGoFirst) {
   EXPECT_EQ(pressed, "uc12s");
 }
 
+// What the player could see when the finger went down: a pop-up or an object that appears in the
+// moment before the touch lands, or while the finger is already down, takes none of it, and
+// neither does what it covers.
+TEST_F(WidgetsTest, ATouchBelongsToWhatWasThereWhenItWentDown) {
+  const auto below = AddButton(root, "b");
+  const auto popup = AddPopup(root, "p");
+  Show(popup);
+  Do(Kind::Down);
+  Do(Kind::Up);
+  EXPECT_EQ(pressed, "") << "the pop-up came in the frame before the touch";
+  Tap({0, 0});
+  EXPECT_EQ(pressed, "p");
+  Hide(popup);
+
+  Wait(Stage::kArrivalSeconds);
+  Do(Kind::Down);
+  Show(popup);
+  Wait(Stage::kArrivalSeconds);
+  Do(Kind::Up);
+  EXPECT_EQ(pressed, "p") << "the finger was down on the button before the pop-up came";
+  Hide(popup);
+
+  const auto note = AddButton(root, "n");
+  Do(Kind::Down);
+  Do(Kind::Up);
+  Tap({0, 0});
+  EXPECT_EQ(pressed, "pn");
+  (void)below;
+}
+
 TEST_F(WidgetsTest, TheBackKeyGoesToTheTopPopupBeforeTheScene) {
   const auto popup = AddPopup(root, "p");
   popup->back.Add(Hiding(popup));

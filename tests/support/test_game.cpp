@@ -1,5 +1,7 @@
 #include "support/test_game.h"
 
+#include "engine/draw/stage.h"
+
 TestGame::~TestGame() {
   if (game) {
     EXPECT_EQ(game->faultCount(), expectedFaults) << game->firstFault();
@@ -30,6 +32,8 @@ bool TestGame::WaitUntil(const std::function<bool()>& condition, double limit) {
 }
 
 void TestGame::Tap(Vec2 point) {
+  // As a person does: once what is to be touched has been on screen for a moment.
+  Wait(Stage::kArrivalSeconds);
   for (const auto kind : {InputEvent::Kind::Down, InputEvent::Kind::Up}) {
     game->Post({kind, point});
     Frames(1);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kPopSeconds = 0.28f;
+constexpr double kSlack = 1e-3;  // seconds: frame times that add up to a little less
 
 using Popups = std::vector<Ref<Popup>>;
 
@@ -163,8 +164,24 @@ Ref<Control> Stage::Hit(const Object& object, const Transform& parent, Vec2 poin
 }
 
 Ref<Control> Stage::ControlAt(Vec2 point) const {
+  const double settled = game_.unscaledTime() - kArrivalSeconds + kSlack;
+  const Ref<Popup> top = TopPopup();
+  if (top && top->presentedAt_ > settled) return nullptr;
   const Object& root = FrontRoot();
-  return Hit(root, root.parent() ? root.parent()->ToCanvas() : Transform{}, point);
+  Ref<Control> hit = Hit(root, root.parent() ? root.parent()->ToCanvas() : Transform{}, point);
+  // A new scene is what the player came for: only what appears over it later must wait.
+  const Object& world = game_.scenes().world();
+  std::vector<const Object*> chain;
+  for (const Object* object = hit ? &hit->object() : nullptr; object && object != &world;
+       object = object->parent()) {
+    chain.push_back(object);
+  }
+  // The scene's root, or the kept object, lies under one of the world's holders.
+  const double sceneSince = chain.size() >= 2 ? chain[chain.size() - 2]->liveSince_ : 0;
+  const bool appearing = std::ranges::any_of(chain, [&](const Object* object) {
+    return object->liveSince_ > settled && object->liveSince_ > sceneSince && !object->readyAtOnce;
+  });
+  return appearing ? nullptr : hit;
 }
 
 template <class T>

@@ -17,6 +17,12 @@ class Stage {
 
   void Draw(Painter painter);
 
+  // What has been there for less than this takes no touch yet, and neither does what it covers:
+  // what appears under a finger, or in the moment before the finger lands, was not there for the
+  // player when the touch began, and a pop-up's springing makes its controls stand elsewhere. A
+  // scene that has just come, as a whole, takes touches at once.
+  static constexpr double kArrivalSeconds = 0.25;
+
   // The control that a touch at this point of the canvas would go to.
   Ref<Control> ControlAt(Vec2 point) const;
   // The live controls that no pop-up keeps from the player, back to front. One may still lie under

@@ -16,6 +16,7 @@ void Lifecycle::Adopt(Component& component) {
 }
 
 void Lifecycle::SetLive(Object& object, bool live, std::vector<Component*>& affected) {
+  if (live && !object.live_) object.liveSince_ = object.game_.unscaledTime();
   object.live_ = live;
   for (const auto& component : object.components_) affected.push_back(component.get());
   for (const auto& child : object.children_) {

@@ -18,6 +18,7 @@ Ref<Object> Object::AddChild(std::string childName, Vec2 at) {
   Object& child = *children_.emplace_back(std::make_unique<Object>(game_, std::move(childName)));
   child.parent_ = this;
   child.live_ = live_;
+  child.liveSince_ = game_.unscaledTime();
   child.position = at;
   return &child;
 }

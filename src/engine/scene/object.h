@@ -35,6 +35,9 @@ class Object : public Tracked {
   float alpha = 1;      // applies to the children too; at 0 nothing is drawn
   bool clips = false;   // children are drawn and touched only inside the box
   bool floats = false;  // drawn above the pop-ups, like flying coins; takes no touch
+  // Takes touches from the moment it appears, where others wait a moment (Stage::ControlAt): for
+  // a control that the player expects in that place, as a stop button in a spin button's place.
+  bool readyAtOnce = false;
 
   Game& game() const { return game_; }
   Object* parent() const { return parent_; }
@@ -44,6 +47,8 @@ class Object : public Tracked {
 
   bool shown() const { return shown_; }
   bool live() const { return live_; }
+  // The unscaled time at which it last became live.
+  double liveSince() const { return liveSince_; }
   void SetShown(bool shown);
 
   Ref<Object> AddChild(std::string childName, Vec2 at = {0, 0});
@@ -108,6 +113,7 @@ class Object : public Tracked {
   std::vector<std::unique_ptr<Object>> children_;
   bool shown_ = true;
   bool live_ = false;
+  double liveSince_ = 0;
   bool popup_ = false;  // the stage draws it in its turn, not in its place
   Pose pose_;           // from the animators, good while posedAt_ is the stage's drawing number
   std::uint64_t posedAt_ = 0;

@@ -118,6 +118,7 @@ void AddSpinButton(const MachineScene& scene, const Ref<Object>& deck) {
   stop->OnPress(OPERATION(scene.slot, StopReelsFastFunc),
                 OPERATION(controller, StopSpinButtonHideFunc));
   controller->StopSpinButton = stop;
+  stop->object().readyAtOnce = true;  // a quick second tap stops the reels
   Hide(stop);
   controller->btnSpin->object().Add<DrawnUnlessCovered>(stop);
   controller->hold.TEstdeleteButton = HoldRing(deck, controller->btnSpin);
