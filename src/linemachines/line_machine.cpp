@@ -11,6 +11,8 @@ namespace {
 using Function = ButtonInfo::FunctionType;
 
 constexpr float kRayLength = 100;
+constexpr std::string_view kHall = "Lobby";      // the named machines' list, the machines' way out
+constexpr std::string_view kLobby = "MainMenu";  // where the machines of many lines are entered
 
 }  // namespace
 
@@ -49,6 +51,7 @@ bool LineMachine::Busy() const { return SpinRuns() || freeSpins.scattersLeft > 0
 
 void LineMachine::HandleInput() {
   if (input().pointerWentDown) Click(input().pointer);
+  if (input().backPressed) Back();
 }
 
 void LineMachine::Click(Vec2 point) {
@@ -122,10 +125,17 @@ void LineMachine::PayTableClose() {
 void LineMachine::CloseNotENoughPanelFunc() { Hide(NotEnoughCoinsPanelSet); }
 void LineMachine::CloseFreeSpinsFirstPanel() { Hide(FreeSpinsFirstPanel); }
 
+void LineMachine::Lobby() { Leave(std::string{kHall}); }
+
+void LineMachine::Back() {
+  const std::string& from = game().scenes().previous();
+  Leave(from == kLobby || from == kHall ? from : std::string{kHall});
+}
+
 // Leaving would throw the pending free spins away.
-void LineMachine::Lobby() {
+void LineMachine::Leave(const std::string& scene) {
   if (freeSpins.scattersLeft > 0) return Show(FreeSpinsFirstPanel);
-  if (!RefusesControls()) game().scenes().Load("Lobby");
+  if (!RefusesControls()) game().scenes().Load(scene);
 }
 
 void LineMachine::RefreshDisplays() {

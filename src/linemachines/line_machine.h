@@ -57,6 +57,8 @@ class LineMachine : public Component {
   void CloseNotENoughPanelFunc();
   void CloseFreeSpinsFirstPanel();
   void Lobby();
+  // The back key: back to the lobby or the hall that the player came from, else to the hall.
+  void Back();
   // The spin entry: charges `Deduction`, which free spins leave at 0.
   virtual void Spin(float Deduction) = 0;
 
@@ -111,6 +113,8 @@ class LineMachine : public Component {
 
   void FindPlayer();
   void HandleInput();
+  // Loads `scene` unless the machine refuses its controls.
+  void Leave(const std::string& scene);
   void Click(Vec2 point);
   void Press(ButtonInfo::FunctionType function);
   // Runs a spin press, and tells who listens when it started a spin.

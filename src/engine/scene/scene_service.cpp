@@ -112,7 +112,7 @@ void SceneService::Activate(const Change& change) {
     if (root != change.root) game_.lifecycle().DestroyNow(*root);
   }
   root_ = change.root;
-  current_ = change.scene;
+  previous_ = std::exchange(current_, change.scene);
   if (change.load) *change.load = {1, true, true};
   pagesAsked_ = change.pages;
   root_->SetShown(true);

@@ -37,6 +37,8 @@ class SceneService {
   const SceneCatalog& catalog() const { return catalog_; }
   // The name of the scene in play; empty before the first.
   const std::string& current() const { return current_; }
+  // The one before it; empty when the present one was the first of the launch.
+  const std::string& previous() const { return previous_; }
 
   // These three throw when there is no such scene. A later load replaces one still under way.
   void Load(const std::string& scene);
@@ -91,7 +93,7 @@ class SceneService {
   Ref<Object> loaded_;
   Ref<Object> kept_;
   Ref<Object> root_;
-  std::string current_;
+  std::string current_, previous_;
   std::optional<Change> change_;
   std::vector<std::string> additions_;
   std::vector<TextureId> pagesAsked_;  // since the latest build began

@@ -41,6 +41,7 @@ void BuildAdView(const Ref<Object>& root) {
   const Ref<Object> bar = ui::TopBar(root);
   const auto back = Loading(root, std::string{kLobby});
   ui::BarButton(bar, "Lobby", ui::kTopLeftSlot, "ui/house")->OnPress(back);
+  ui::OnBackKey(root, [root] { root->game().scenes().Load(std::string{kLobby}); });
   ui::Ribbon(root, "PROMOTIONS", {0, 690}, 760, ui::kBlue);
   Animate(ui::Picture(root, "ui/clapper-board", {.at = {0, 520}, .size = 200}),
           motion::Sway(4, 1.8f));

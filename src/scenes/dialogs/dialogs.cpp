@@ -1,5 +1,6 @@
 #include "scenes/dialogs/dialogs.h"
 
+#include "platform/device_services.h"
 #include "scenes/dialogs/dialog_frame.h"
 #include "slot/dialogs/departure.h"
 #include "slot/dialogs/uisg_message.h"
@@ -18,6 +19,15 @@ Ref<Toggle> MuteRow(ui::Parent body, const std::string& name, std::string_view i
 }
 
 }  // namespace
+
+void AskToQuitOnBack(const Ref<Object>& root) {
+  BuildMessageBox(root);
+  ui::OnBackKey(root, [&game = root->game()] {
+    QX::UISGMessage::AskToQuit(game, [&game](int result) {
+      if (result == QX::UISGMessage::kOk) game.platform().device.Quit();
+    });
+  });
+}
 
 Ref<QX::UISGMessage> BuildMessageBox(const Ref<Object>& root) {
   const DialogFrame<QX::UISGMessage> frame{root, "Message", {.size = {920, 620}, .title = " "}};

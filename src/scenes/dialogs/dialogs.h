@@ -19,6 +19,9 @@ class UISGSplash;
 namespace scenes {
 
 Ref<QX::UISGMessage> BuildMessageBox(const Ref<Object>& root);
+// On a screen with nothing behind it, the back key asks the kit's question whether to quit, in a
+// message box of its own.
+void AskToQuitOnBack(const Ref<Object>& root);
 // `withMenu`: it offers the way to the kit's lobby.
 Ref<QX::UISGOption> BuildOptions(const Ref<Object>& root, bool withMenu);
 struct ShopParts {

@@ -113,10 +113,27 @@ class EachFrameAction : public Component {
   std::function<void()> action_;
 };
 
+class BackKeyAction : public Component {
+ public:
+  explicit BackKeyAction(std::function<void()> action) : action_(std::move(action)) {}
+
+ protected:
+  void OnFrame() override {
+    if (input().backPressed) action_();
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
 }  // namespace
 
 void EachFrame(Parent parent, std::function<void()> action) {
   parent->Add<EachFrameAction>(std::move(action));
+}
+
+void OnBackKey(Parent parent, std::function<void()> action) {
+  parent->Add<BackKeyAction>(std::move(action));
 }
 
 Ref<Object> TouchCover(Parent parent, std::string name, Vec2 at, Vec2 size) {

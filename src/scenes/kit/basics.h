@@ -34,6 +34,9 @@ Ref<Image> Fill(Parent parent, Color color, Vec2 at = {0, 0}, Vec2 size = kTallC
 // Runs `action` every frame while `parent` is live: for a scene's small bindings, such as a label
 // that follows a state.
 void EachFrame(Parent parent, std::function<void()> action);
+// Runs `action` when the back key goes down and no pop-up took it, while `parent` is live: the
+// way back of a screen whose rules leave the key to it.
+void OnBackKey(Parent parent, std::function<void()> action);
 // Swallows touches and draws nothing.
 Ref<Object> TouchCover(Parent parent, std::string name, Vec2 at = {0, 0}, Vec2 size = kTallCanvas);
 

@@ -77,6 +77,8 @@ void AddLevelList(const Ref<Object>& root) {
 
 void BuildMachineSelection(const Ref<Object>& root) {
   root->Add<SelectMechine>();
+  // The lobby's route led here, and the choice may name no machine.
+  ui::OnBackKey(root, [root] { root->game().scenes().Load("MainMenu"); });
   ui::Backdrop(root);
   ui::Rays(root, {.at = {0, 120}, .size = 1300});
   for (std::size_t i = 0; i < kEntries.size(); ++i) {

@@ -60,6 +60,10 @@ void AddEntrance(const Ref<Object>& root, const Ref<VipMain>& vip) {
       ->OnPress(OPERATION(vip, EnterBtnFunc));
   vip->WelcomePack = welcome.root;
   vip->EnterBlackAnim = ui::HiddenGroup(welcome.body, "Black");
+  // The back key walks in too, once: a second press must not start the entrance again.
+  welcome.popup->back.Add(Listener(vip, [vip] {
+    if (!IsShown(vip->EnterBlackAnim)) vip->EnterBtnFunc();
+  }));
   Animate(Ref<Object>{ui::Fill(vip->EnterBlackAnim, Rgb(0x000000, 0.7f))}, motion::FadeIn(1.5f));
   ui::Spinner(vip->EnterBlackAnim, {0, -60}, 200);
 

@@ -63,6 +63,7 @@ void BuildLeaderboard(const Ref<Object>& root) {
   const Ref<Object> bar = TopBar(root);
   const auto menu = Group(root, "Boards")->Add<LeaderboardMenuTwo>();
   BarButton(bar, "Back", kTopLeftSlot, "ui/left")->OnPress(OPERATION(menu, Back));
+  OnBackKey(root, [menu] { menu->Back(); });
   Label(root, "LEADERBOARD", {.at = {0, 890}, .box = {620, 90}, .style = Title(72)});
   // Our network has no feed: what is shared is the link, on the device's sheet.
   SetSharedLink(FacebookAndPlayFabManagerTwo::Instance(root->game()));

@@ -1,3 +1,4 @@
+#include "scenes/dialogs/dialogs.h"
 #include "scenes/kit/kit.h"
 #include "scenes/online/online_scenes.h"
 #include "scenes/shell/lobby.h"
@@ -45,6 +46,8 @@ void Consent(Parent root) {
       ->OnPress(OPERATION(consent, GoToSceneFunc));
   PushButton(ask.body, "Disagree", {{0, -430}, {360, 96}, "NO THANKS", "", kBlue})
       ->OnPress(OPERATION(consent, DisAgreeButtonFunc));
+  // Nothing lies behind the first screen: the back key asks whether to leave.
+  ask.popup->back.Add(OPERATION(consent, DisAgreeButtonFunc));
 
   const DialogParts back =
       Dialog(ask.root, "GoBack", {.size = {880, 560}, .title = "ARE YOU SURE?"});
@@ -89,6 +92,7 @@ void Login(Parent root) {
   login->LoadingSet = loading.root;
   login->loadingProgbar = loading.bar;
   login->loadingText = loading.caption;
+  AskToQuitOnBack(root);
 }
 
 void Offline(Parent root) {
@@ -107,6 +111,8 @@ void Offline(Parent root) {
                  {.at = {0, -430}, .size = {620, 170}, .label = "RECONNECT", .beckons = true});
   reconnect->OnPress(OPERATION(watchdog, getbacktoGAmefunc));
   watchdog->ReconnectButton = reconnect;
+  // Only the service's return leads on from here.
+  AskToQuitOnBack(root);
 }
 
 }  // namespace
