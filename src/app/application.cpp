@@ -68,6 +68,7 @@ void Application::Frame(float seconds) {
   online_.Update();
   ads_.Update(seconds);
   for (std::string& notice : save_.TakeNotices()) game_.Notify(std::move(notice));
+  game_.SetView(Viewport::Fit(screen_.size()).view);
   game_.Step(seconds);
   save_.Commit();
   audio_.Update();

@@ -7,6 +7,7 @@
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scheduler.h"
 #include "engine/widgets/touches.h"
+#include "platform/settings.h"
 
 Game::Game(const Platform& platform, SceneCatalog catalog)
     : platform_(platform),
@@ -48,6 +49,13 @@ void Game::Step(float seconds) {
 void Game::Draw(DrawList& list, const Rect& view) {
   list.Clear();
   stage_->Draw(Painter{list, platform_.fonts, view});
+}
+
+void Game::SetView(const Rect& view) {
+  const ScreenSettings& screen = platform_.settings.screen;
+  view_ = view;
+  topShift_ = std::max(view.max.y - static_cast<float>(screen.safeTop) - kCanvas.y / 2, 0.f);
+  bottomShift_ = std::min(view.min.y + static_cast<float>(screen.safeBottom) + kCanvas.y / 2, 0.f);
 }
 
 void Game::ForEachLive(const std::function<void(Component&)>& hook) {

@@ -30,6 +30,9 @@ class Game {
   void Post(InputEvent event);  // handled at the start of the next frame
   void Step(float seconds);     // one frame; time beyond a third of a second is dropped
   void Draw(DrawList& list, const Rect& view);  // `view`: the canvas units that the screen shows
+  // Before the frames that show `view`. On a screen taller than the canvas, objects pinned to an
+  // edge move out with it, staying the settings' safe insets inside it.
+  void SetView(const Rect& view);
   void SetPaused(bool paused);
   void SetFocused(bool focused);
   void Quitting();
@@ -39,6 +42,12 @@ class Game {
   SceneService& scenes() { return scenes_; }
   Stage& stage() { return *stage_; }
   const Input& input() const;
+  const Rect& view() const { return view_; }
+  // How far up an object pinned to `edge` lies from its place on the canvas: 0 on a 9:16 screen,
+  // negative for the bottom edge.
+  float EdgeShift(Edge edge) const {
+    return edge == Edge::Top ? topShift_ : edge == Edge::Bottom ? bottomShift_ : 0;
+  }
   // Throws when nothing was baked under `path`.
   const Sprite* sprite(std::string_view path);
 
@@ -102,6 +111,9 @@ class Game {
   std::uint64_t frame_ = 0;
   SceneService scenes_;
   Ref<Object> unfrozen_;
+  Rect view_ = Rect::Around({0, 0}, kCanvas);
+  float topShift_ = 0;
+  float bottomShift_ = 0;
   int faultCount_ = 0;
   std::string firstFault_;
 };

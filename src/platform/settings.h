@@ -26,6 +26,16 @@ struct AdSettings {
   }
 };
 
+// What a notch, a camera or rounded corners may hide at the top and bottom of a tall phone's
+// screen, in canvas units (the screen is 1,080 of them wide). On a screen taller than 9:16 the top
+// bar and the deck stay this far inside its edges; up to 9:16 nothing moves.
+struct ScreenSettings {
+  static constexpr int kMost = 300;  // half of what a 9:21 screen has over 9:16
+
+  int safeTop = 110;
+  int safeBottom = 60;
+};
+
 // Every configured host, identifier and unit, each with a default that works.
 struct Settings {
   // The service's address, without a closing slash. Left empty, the application runs the service
@@ -44,4 +54,5 @@ struct Settings {
   std::string appId = "org.orvikzevor.game";
 
   AdSettings ads;
+  ScreenSettings screen;
 };

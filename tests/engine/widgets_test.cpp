@@ -1,6 +1,7 @@
 #include "engine/draw/stage.h"
 #include "engine/widgets/popup.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/stretch.h"
 #include "engine/widgets/text_entry.h"
 #include "support/test_game.h"
 
@@ -190,6 +191,31 @@ TEST(TextLayoutTest, WrapsShrinksAndColours) {
   EXPECT_EQ(tagged[0].color, Rgb(0xff0000));
   EXPECT_FALSE(tagged[1].color);
   EXPECT_EQ(WithoutTags("<color=white>1</color> < <color=nope>"), "1 < <color=nope>");
+}
+
+TEST_F(WidgetsTest, PinsAndStretchesFollowTheEdgesOfATallScreenAndKeepTheSafeInsets) {
+  settings.screen = {.safeTop = 100, .safeBottom = 40};
+  const auto top = AddButton(root, "t", {0, 900});
+  top->object().pin = Edge::Top;
+  const auto list = root->AddChild("List", {0, 50});
+  list->size = {1000, 1500};
+  list->Add<Stretch>();
+  struct Case {
+    float height;  // of the screen, in canvas units
+    float topY, listTop, listBottom;
+  };
+  // 9:16 moves nothing; 9:19.5 and 9:21 give their extra room, less the insets.
+  for (const Case& c : {Case{1920, 900, 800, -700}, Case{2340, 1010, 910, -870},
+                        Case{2520, 1100, 1000, -960}}) {
+    game->SetView(Rect::Around({0, 0}, {1080, c.height}));
+    Frames(1);
+    EXPECT_EQ(top->object().CanvasPosition().y, c.topY) << c.height;
+    EXPECT_EQ(list->position.y + list->size.y / 2, c.listTop) << c.height;
+    EXPECT_EQ(list->position.y - list->size.y / 2, c.listBottom) << c.height;
+    pressed.clear();
+    Tap({0, c.topY});
+    EXPECT_EQ(pressed, "t") << c.height;
+  }
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ id = "org.example.zevor"
 packs_unit = "packs-2"
 [ads.machine]
 15 = "lagoon"
+[screen]
+safe_top = 0
 )"));
   EXPECT_EQ(settings.serviceUrl, "https://games.example/zevor");
   EXPECT_EQ(settings.rewardHourPage, "/hour");
@@ -36,6 +38,8 @@ packs_unit = "packs-2"
   EXPECT_EQ(settings.ads.packsUnit, "packs-2");
   EXPECT_EQ(settings.ads.MachineId(15), "lagoon");
   EXPECT_EQ(settings.ads.MachineId(23), Settings{}.ads.MachineId(7));
+  EXPECT_EQ(settings.screen.safeTop, 0);
+  EXPECT_EQ(settings.screen.safeBottom, Settings{}.screen.safeBottom);
 
   // Plain HTTP only where nothing leaves the computer.
   for (const char* own : {"http://127.0.0.1:8470", "http://localhost", "http://[::1]:9"}) {
@@ -64,6 +68,10 @@ TEST(SettingsFile, ABadValueOrFileNamesItsFileLineAndKey) {
       {"[web]\ngate = \"/g\"", ":2: web.gate is not a setting"},
       {"[ads.machine]\n23 = \"x\"", ":2: ads.machine.23 is not a setting"},
       {"[ads]\nsimple_unit = \"a b\"", ":2: ads.simple_unit must be letters"},
+      {"[screen]\nsafe_top = 301", ":2: screen.safe_top must be a whole number from 0 to 300"},
+      {"[screen]\nsafe_bottom = -1", ":2: screen.safe_bottom must be a whole number"},
+      {"[screen]\nsafe_bottom = 1.5", ":2: screen.safe_bottom must be a whole number"},
+      {"[screen]\nsafe_top = \"90\"", ":2: screen.safe_top must be a whole number"},
       // Damaged files that once stopped the parser itself, or what reads its tables.
       {"[\n\nP", ":1: "},
       {"\xc3\x8a", ":1: "},

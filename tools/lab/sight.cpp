@@ -17,7 +17,7 @@ std::optional<Vec2> TouchPoint(const Control& control) {
   const Transform toCanvas = object.ToCanvas();
   for (const Vec2 share : kTries) {
     const Vec2 point = glm::round(toCanvas(share * object.size));
-    if (!Rect::Around({0, 0}, kCanvas).Contains(point)) continue;
+    if (!control.game().view().Contains(point)) continue;
     if (control.game().stage().ControlAt(point).get() == &control) return point;
   }
   return std::nullopt;

@@ -102,7 +102,7 @@ void Stage::DrawObject(Object& object, Painter painter) {
   painter.alpha *= object.alpha * pose.alpha;
   if (painter.alpha <= 0) return;
   painter.transform =
-      painter.transform * Transform::Of(object.position + pose.offset, object.scale * pose.scale,
+      painter.transform * Transform::Of(object.Placed() + pose.offset, object.scale * pose.scale,
                                         object.rotation + pose.rotation);
   for (const auto& component : object.components_) {
     Lifecycle::Guarded(*component, [&] { component->OnDraw(painter); });
@@ -153,7 +153,7 @@ void Stage::Draw(Painter painter) {
 }
 
 Ref<Control> Stage::Hit(const Object& object, const Transform& parent, Vec2 point) {
-  const Transform own = parent * Transform::Of(object.position, object.scale, object.rotation);
+  const Transform own = parent * Transform::Of(object.Placed(), object.scale, object.rotation);
   const bool inside = object.size.x > 0 && object.Box().Contains(own.Unmap(point));
   if (object.clips && !inside) return nullptr;
   for (auto child = object.children_.rbegin(); child != object.children_.rend(); ++child) {

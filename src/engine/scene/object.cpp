@@ -87,8 +87,12 @@ void Object::SendAfter(double seconds, std::string message, double value) {
   errands->Run(errands->SendAfter(seconds, std::move(message), value));
 }
 
+Vec2 Object::Placed() const {
+  return pin == Edge::None ? position : position + Vec2{0, game_.EdgeShift(pin)};
+}
+
 Transform Object::ToCanvas() const {
-  const Transform own = Transform::Of(position, scale, rotation);
+  const Transform own = Transform::Of(Placed(), scale, rotation);
   return parent_ ? parent_->ToCanvas() * own : own;
 }
 

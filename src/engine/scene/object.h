@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ inline ObjectTemplate MakeTemplate(std::string name, std::function<void(Ref<Obje
   return std::make_shared<const ObjectRecipe>(ObjectRecipe{std::move(name), std::move(build)});
 }
 
+// The edge of a tall screen that an object follows (see Game::SetView).
+enum class Edge : std::uint8_t { None, Top, Bottom };
+
 // A node of a scene. "Shown" is its own flag; it is "live" when it and all its parents are shown.
 // Only live objects are drawn, hit, updated or found by the game.
 class Object : public Tracked {
@@ -38,6 +42,9 @@ class Object : public Tracked {
   // Takes touches from the moment it appears, where others wait a moment (Stage::ControlAt): for
   // a control that the player expects in that place, as a stop button in a spin button's place.
   bool readyAtOnce = false;
+  // Moves out with this edge of a screen taller than the canvas; for bars, whose parents lie at
+  // the canvas's origin.
+  Edge pin = Edge::None;
 
   Game& game() const { return game_; }
   Object* parent() const { return parent_; }
@@ -96,6 +103,8 @@ class Object : public Tracked {
   void SendAfter(double seconds, std::string message, double value = 0);
 
   Rect Box() const { return Rect::Around({0, 0}, size); }
+  // Where it lies in its parent: `position`, moved as its pin says.
+  Vec2 Placed() const;
   // From this object's coordinates to the canvas. Animators play on top and are not included.
   Transform ToCanvas() const;
   Vec2 CanvasPosition() const { return ToCanvas().origin; }

@@ -4,7 +4,9 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "host/host_error.h"
@@ -41,6 +43,23 @@ constexpr Field kFields[] = {
     {"ads.packs_unit", ZEVOR_SETTING(ads.packsUnit), Form::Identifier},
 };
 #undef ZEVOR_SETTING
+
+// Whole numbers from 0 to `most`.
+struct Count {
+  std::string_view key;
+  int& (*member)(Settings&);
+  int most;
+};
+
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define ZEVOR_COUNT(path) [](Settings& settings) -> int& { return settings.path; }
+// NOLINTEND(bugprone-macro-parentheses)
+
+constexpr Count kCounts[] = {
+    {"screen.safe_top", ZEVOR_COUNT(screen.safeTop), ScreenSettings::kMost},
+    {"screen.safe_bottom", ZEVOR_COUNT(screen.safeBottom), ScreenSettings::kMost},
+};
+#undef ZEVOR_COUNT
 
 constexpr std::string_view kMachineIds = "ads.machine.";
 
@@ -107,8 +126,21 @@ std::string_view Check(Form form, std::string& text) {
   return {};
 }
 
+std::string ApplyCount(const Count& count, const toml::node& node, Settings& settings) {
+  const std::optional<std::int64_t> value = node.value_exact<std::int64_t>();
+  if (!value || *value < 0 || *value > count.most) {
+    return fmt::format("must be a whole number from 0 to {}", count.most);
+  }
+  count.member(settings) = static_cast<int>(*value);
+  return {};
+}
+
 // Gives what is wrong with the setting, or nothing.
-std::string_view Apply(const std::string& key, const toml::node& node, Settings& settings) {
+std::string Apply(const std::string& key, const toml::node& node, Settings& settings) {
+  if (const auto* count = std::ranges::find(kCounts, key, &Count::key);
+      count != std::end(kCounts)) {
+    return ApplyCount(*count, node, settings);
+  }
   const auto* field = std::ranges::find(kFields, key, &Field::key);
   std::string* target = MachineId(key, settings);
   if (field != std::end(kFields)) target = &field->member(settings);
@@ -116,7 +148,7 @@ std::string_view Apply(const std::string& key, const toml::node& node, Settings&
   if (!node.is_string()) return "must be a text in quotes";
   std::string text = node.as_string()->get();
   const Form form = field != std::end(kFields) ? field->form : Form::Identifier;
-  if (const std::string_view fault = Check(form, text); !fault.empty()) return fault;
+  if (const std::string_view fault = Check(form, text); !fault.empty()) return std::string{fault};
   *target = std::move(text);
   return {};
 }
@@ -127,7 +159,7 @@ void ApplyTable(const toml::table& table, const std::string& prefix, const std::
     const std::string key = prefix + std::string{name.str()};
     if (const toml::table* inner = node.as_table()) {
       ApplyTable(*inner, key + ".", file, settings);
-    } else if (const std::string_view fault = Apply(key, node, settings); !fault.empty()) {
+    } else if (const std::string fault = Apply(key, node, settings); !fault.empty()) {
       throw HostError{fmt::format("{}:{}: {} {}", file, node.source().begin.line, key, fault)};
     }
   }

@@ -137,10 +137,11 @@ Ref<Slider> Bar(Parent parent, std::string name, const BarOptions& options) {
   return bar;
 }
 
-Ref<ScrollView> Scroller(Parent parent, std::string name, Vec2 at, Vec2 size) {
+Ref<ScrollView> Scroller(Parent parent, std::string name, Vec2 at, Vec2 size, bool stretches) {
   const Ref<Object> window = Group(parent, std::move(name), at);
   window->size = size;
   window->clips = true;
+  if (stretches) window->Add<Stretch>();
   Ref<ScrollView> view = window->Add<ScrollView>();
   view->content = Group(window, "Content", {0, size.y / 2});
   const RoundedBrush brush{parent->game(), "ui/disc", true};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/stretch.h"
 #include "engine/widgets/text_entry.h"
 #include "scenes/kit/basics.h"
 
@@ -58,7 +59,9 @@ struct BarOptions {
 Ref<Slider> Bar(Parent parent, std::string name, const BarOptions& options);
 
 // Fill its `content` and set content->size.y. A thumb shows when there is more to see.
-Ref<ScrollView> Scroller(Parent parent, std::string name, Vec2 at, Vec2 size);
+// `stretches`: one between the bars, which shows more on a tall screen.
+Ref<ScrollView> Scroller(Parent parent, std::string name, Vec2 at, Vec2 size,
+                         bool stretches = false);
 
 Ref<TextEntry> Entry(Parent parent, std::string name, Vec2 at, float width,
                      std::string placeholder);

@@ -173,7 +173,8 @@ Ref<Object> FlyingCoins(Parent parent, std::string name, Vec2 from, Vec2 to) {
   flight->floats = true;
   SoundOnShow(flight, "ui/coins");
   const Sprite* coin = parent->game().sprite("ui/coin");
-  flight->Add<Drawing>([=](Painter& painter, float seconds) {
+  flight->Add<Drawing>([=, &game = parent->game()](Painter& painter, float seconds) {
+    const Vec2 bar = to + Vec2{0, game.EdgeShift(Edge::Top)};
     constexpr int kCoins = 16;
     constexpr float kEach = 0.85f;  // seconds in the air
     for (int i = 0; i < kCoins; ++i) {
@@ -182,7 +183,7 @@ Ref<Object> FlyingCoins(Parent parent, std::string name, Vec2 from, Vec2 to) {
       if (flown <= 0 || flown >= 1) continue;
       // Each is flung out to a point of its own, and drawn in from there.
       const Vec2 flung = from + Direction(Scatter(i) * 360) * (90 + 170 * Scatter(i, 1));
-      const Vec2 at = glm::mix(glm::mix(from, flung, ease::Out(flown * 2)), to, ease::In(flown));
+      const Vec2 at = glm::mix(glm::mix(from, flung, ease::Out(flown * 2)), bar, ease::In(flown));
       const float size = 96 * ease::Out(flown * 6) * (1 - flown / 4);
       const float turn = std::abs(Direction((flown + Scatter(i, 2)) * 400).x);
       painter.Picture(coin, Rect::Around(at, {size * (0.25f + 0.75f * turn), size}));

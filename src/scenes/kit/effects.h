@@ -31,8 +31,9 @@ Ref<Particles> Confetti(Parent parent, float perSecond = 30);
 Ref<Particles> CoinBurst(Parent parent, Vec2 at, float perSecond = 0);
 Ref<Particles> StarBurst(Parent parent, Vec2 at, Color color = kGold);
 
-// A hidden stream of coins, above the pop-ups, that takes kCoinFlight seconds to reach `to`
-// (usually kBalanceCoin). Show or replay it.
+// A hidden stream of coins, above the pop-ups, that takes kCoinFlight seconds to reach `to`, a
+// point of the top bar (usually kBalanceCoin) that moves with the bar on a tall screen. Show or
+// replay it.
 inline constexpr float kCoinFlight = 1.5f;
 Ref<Object> FlyingCoins(Parent parent, std::string name, Vec2 from, Vec2 to);
 

@@ -8,6 +8,7 @@ Ref<Object> EdgeBar(Parent parent, std::string name, float height, float side) {
   const float inner = side * (kCanvas.y / 2 - height), outer = side * kTallCanvas.y / 2;
   const Vec2 middle{0, (inner + outer) / 2}, size{kCanvas.x, std::abs(outer - inner)};
   Ref<Object> bar = Group(parent, std::move(name));
+  bar->pin = side > 0 ? Edge::Top : Edge::Bottom;
   TouchCover(bar, "Cover", middle, size);
   const Color light = Rgb(0x3c1670), dark = Rgb(0x1a0834);
   Fill(bar, side > 0 ? light : dark, {0, (outer + side * kCanvas.y / 2) / 2},

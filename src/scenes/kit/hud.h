@@ -11,8 +11,8 @@ inline constexpr Vec2 kTopRightSlot{470, 890};
 inline constexpr Vec2 kBalanceCoin{-358, 890};  // where flying coins land
 inline constexpr Vec2 kBalancePlus{62, 890};    // for a round button of size 92
 
-// Both reach to the edge of a tall screen and swallow touches. The groups returned lie at the
-// canvas's origin.
+// Both swallow touches. On a tall screen each keeps to its edge, less the safe inset, and reaches
+// beyond it. The groups returned are at the canvas's origin on a 9:16 screen.
 Ref<Object> TopBar(Parent parent);
 Ref<Object> BottomBar(Parent parent, float height);
 

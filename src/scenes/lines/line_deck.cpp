@@ -45,6 +45,7 @@ void Stepper(const Ref<Object>& deck, const Ref<LineMachine>& machine, Vec2 at, 
 
 StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bool roomForDouble) {
   const Ref<Object> strip = ui::Group(root, "Status", {0, kStatusY});
+  strip->pin = Edge::Bottom;
   ui::Plate(strip, "Plate",
             {.size = {940, 92}, .color = ui::kWell, .radius = ui::kRound, .rim = 4});
   StatusParts status{StatusLine(strip, "Ready", "PLACE YOUR BET", ui::kLilac),
@@ -54,6 +55,7 @@ StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bo
   Show(status.ready);
 
   const Ref<Object> deck = ui::Group(root, "Deck");
+  deck->pin = Edge::Bottom;
   const Ref<Text> lines = Well(deck, "LINES", {-270, kWellsY}, 150);
   Stepper(deck, machine, {-270, kWellsY}, 150, Function::DecreaseLines, Function::IncreaseLines);
   const Ref<Object> betRow = ui::Group(deck, "BetRow");
@@ -67,12 +69,15 @@ StatusParts AddDeck(const Ref<Object>& root, const Ref<LineMachine>& machine, bo
                           {total, Display::TotalBet},
                           {win, Display::TotalWin}};
 
-  SpriteButton(deck, machine, Function::Lobby,
+  // On the top bar.
+  SpriteButton(root, machine, Function::Lobby,
                {.at = ui::kTopLeftSlot,
                 .size = {130, 130},
                 .icon = "ui/house",
                 .color = ui::kViolet,
-                .radius = 32});
+                .radius = 32})
+      ->object()
+      .pin = Edge::Top;
   SpriteButton(
       deck, machine, Function::PayTable,
       {.at = {-380, kButtonsY}, .size = {250, 140}, .label = "PAYS", .color = ui::kViolet});

@@ -122,6 +122,7 @@ void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
   info.bonusText = &ui::Ribbon(banner, "PICK A CHEST", {0, kBannerY}, 640, ui::kRed)->object();
   // Where the bet stands, which the bonus hides.
   machine->BonusAssetsSetText = ui::HiddenGroup(cabinet, "PicksLeft", kPicksLeftAt);
+  machine->BonusAssetsSetText->pin = Edge::Bottom;
   ui::Plate(machine->BonusAssetsSetText, "Plate",
             {.size = {420, 76}, .color = ui::kWell, .radius = ui::kRound});
   ui::Label(machine->BonusAssetsSetText, "PICKS LEFT", {{-60, 0}, {260, 50}, ui::Caption(34)});

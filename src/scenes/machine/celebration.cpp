@@ -97,7 +97,9 @@ void LightWinMeter(const MachineScene& scene) {
 void AddCelebration(MachineScene& scene) {
   auto& parts = scene.controller->WInCommenPackAnimSet;
   const Ref<Object> banner = parts[kBanner] = ui::HiddenGroup(scene.layers.celebration, "Banner");
+  // Between the bars.
   const Ref<Object> shade = ui::Fill(banner, kBlack.WithAlpha(0.6f), {0, 112}, {kCanvas.x, 1416});
+  shade->Add<Stretch>();
   Animate(shade, motion::FadeIn(0.25f));
   parts[kMegaRain] = ui::HiddenGroup(banner, "Rain");
   ui::CoinRain(parts[kMegaRain], 30);

@@ -110,6 +110,7 @@ void AddCounters(const MachineScene& scene, QX::CleoGame& cleo) {
   // The deck waits under a veil that takes every touch.
   const Ref<Object> veil = cleo.ButtonCOverCaseClassy =
       ui::TouchCover(layer, "DeckCover", {0, -800}, {1080, 420});
+  veil->pin = Edge::Bottom;
   ui::Fill(veil, Rgb(0x12052a, 0.72f), {0, 0}, {1080, 420});
   Animate(ui::Label(veil, "BONUS IN PLAY", {.box = {800, 0}, .style = ui::Title(70)}),
           motion::Pulse(0.05f, 1.4f));

@@ -80,7 +80,7 @@ Ref<Object> RewardsPanel(const MachineScene& scene) {
 
 void AddLevelBar(MachineScene& scene) {
   const auto bar = scene.levelBar = scene.Add<QX::winFilter>("winFilter");
-  const ui::LevelParts meter = ui::LevelMeter(scene.layers.hud);
+  const ui::LevelParts meter = ui::LevelMeter(scene.layers.hud->Child("TopBar"));
   bar->expBar = meter.fill;
   scene.bridge->PAssingLevelNumber = bar->LevelMainText = ui::SignalText(bar, "KitLevel");
   scene.bridge->LevelNumberNow = meter.level;

@@ -93,6 +93,7 @@ Ref<Object> LinePreview(const MachineScene& scene) {
 // Lies over the bet controls, which a series locks.
 void AddFreeSpinCounter(const MachineScene& scene) {
   const Ref<Object> cover = ui::HiddenGroup(scene.layers.deck, "FreeSpinCover", {-276, -778});
+  cover->pin = Edge::Bottom;  // over the bet
   Animate(cover, motion::PopIn());
   ui::Plate(cover, "Plate", {.size = {512, 312}, .color = Rgb(0x0c3c8c), .radius = 44, .rim = 8});
   ui::Rays(cover, {.size = 320, .color = kFreeSpinColor.WithAlpha(0.3f)});

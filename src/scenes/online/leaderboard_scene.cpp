@@ -34,11 +34,13 @@ void FilterTabs(Parent parent, AllTimeBoard& menu, Vec2 at) {
 
 // The list, and a way to ask for its first page again when none came, or to log in again when the
 // service could not be reached.
-void Board(Parent parent, AllTimeBoard& menu, Vec2 at, Vec2 size, RowKind kind) {
+void Board(Parent parent, AllTimeBoard& menu, Vec2 at, Vec2 size, RowKind kind,
+           bool stretches = false) {
   const Ref<FacebookAndPlayFabManagerTwo> manager =
       &FacebookAndPlayFabManagerTwo::Instance(parent->game());
-  const BoardParts board = BoardView(parent, at, size, kind,
-                                     [manager] { return manager && manager->IsLoggedOnPlayFab; });
+  const BoardParts board = BoardView(
+      parent, at, size, kind, [manager] { return manager && manager->IsLoggedOnPlayFab; },
+      stretches);
   BindBoard(menu.board, board);
   board.list->scrolled.Add(OPERATION(Ref{&menu}, OnScrollbarValueChanged));
   const auto again =
@@ -64,24 +66,27 @@ void BuildLeaderboard(const Ref<Object>& root) {
   const auto menu = Group(root, "Boards")->Add<LeaderboardMenuTwo>();
   BarButton(bar, "Back", kTopLeftSlot, "ui/left")->OnPress(OPERATION(menu, Back));
   OnBackKey(root, [menu] { menu->Back(); });
-  Label(root, "LEADERBOARD", {.at = {0, 890}, .box = {620, 90}, .style = Title(72)});
+  Label(bar, "LEADERBOARD", {.at = {0, 890}, .box = {620, 90}, .style = Title(72)});
   // Our network has no feed: what is shared is the link, on the device's sheet.
   SetSharedLink(FacebookAndPlayFabManagerTwo::Instance(root->game()));
   const auto sheet = ShareSheet(root);
   sheet->shareButton = BarButton(bar, "Share", kTopRightSlot, "online/outbox-tray");
   sheet->shareButton->OnPress(OPERATION(menu, Share), OPERATION(sheet, ShareText));
 
-  Picture(root, "online/trophy", {.at = {-330, 700}, .size = 170});
-  Label(root, "COINS WON, ALL TIME", {.at = {90, 730}, .box = {620, 70}, .style = Gold(54)});
-  Label(root, "YOUR RANK",
+  // Under the bar, and the board down to the foot of the screen.
+  const Ref<Object> head = Group(root, "Head");
+  head->pin = Edge::Top;
+  Picture(head, "online/trophy", {.at = {-330, 700}, .size = 170});
+  Label(head, "COINS WON, ALL TIME", {.at = {90, 730}, .box = {620, 70}, .style = Gold(54)});
+  Label(head, "YOUR RANK",
         {.at = {-40, 660}, .box = {300, 56}, .style = Caption(40), .align = Align::Right});
-  Label(root, "--", {.at = {200, 660}, .box = {160, 60}, .style = Gold(52), .align = Align::Left})
+  Label(head, "--", {.at = {200, 660}, .box = {160, 60}, .style = Gold(52), .align = Align::Left})
       ->object()
       .tag = "RankM";
-  PushButton(root, "MyRank", {{330, 560}, {300, 110}, "MY RANK", "", kViolet})
+  PushButton(head, "MyRank", {{330, 560}, {300, 110}, "MY RANK", "", kViolet})
       ->OnPress(OPERATION(menu, GetRankFUnc));
-  FilterTabs(root, *menu, {-180, 560});
-  Board(root, *menu, {0, -260}, {960, 1300}, RowKind::kFullAmounts);
+  FilterTabs(head, *menu, {-180, 560});
+  Board(root, *menu, {0, -260}, {960, 1300}, RowKind::kFullAmounts, true);
   NamePrompt(root);
 }
 

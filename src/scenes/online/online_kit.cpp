@@ -60,11 +60,13 @@ AvatarParts Avatar(Parent parent, Vec2 at, float size) {
   return parts;
 }
 
-BoardParts BoardView(Parent parent, Vec2 at, Vec2 size, RowKind kind,
-                     std::function<bool()> online) {
+BoardParts BoardView(Parent parent, Vec2 at, Vec2 size, RowKind kind, std::function<bool()> online,
+                     bool stretches) {
   BoardParts parts{.rowHeight = kRowHeight};
-  Plate(parent, "BoardWell", {.at = at, .size = size + Vec2{24, 24}, .color = kWell, .radius = 36});
-  parts.list = Scroller(parent, "Board", at, size);
+  const Ref<Object> well = Plate(
+      parent, "BoardWell", {.at = at, .size = size + Vec2{24, 24}, .color = kWell, .radius = 36});
+  if (stretches) well->Add<Stretch>();
+  parts.list = Scroller(parent, "Board", at, size, stretches);
   parts.row = MakeTemplate(
       "Row", [width = size.x - 20, kind](const Ref<Object>& row) { BuildRow(row, width, kind); });
   const Ref<Text> empty = Label(parent, "No scores yet. Spin to get on the board!",

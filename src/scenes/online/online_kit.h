@@ -28,8 +28,9 @@ struct BoardParts {
 // write them in full.
 enum class RowKind { kAbbreviated, kFullAmounts };
 // `online` tells whether the service answers: the note of an empty board waits for it.
+// `stretches`: it lies between the bars of a screen, and grows with a tall one.
 BoardParts BoardView(ui::Parent parent, Vec2 at, Vec2 size, RowKind kind,
-                     std::function<bool()> online);
+                     std::function<bool()> online, bool stretches = false);
 void BindBoard(BoardList& board, const BoardParts& parts);
 // What a board shows over its list while the service cannot be reached: the reason, above `at`.
 // The caller adds the way to try again.

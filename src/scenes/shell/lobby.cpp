@@ -121,6 +121,7 @@ void Overlays(const LobbyScene& lobby) {
 void Greeting(const Ref<Object>& root, const Ref<ScrollView>& tiles, const Ref<Object>& dock) {
   const Ref<Object> hint =
       Plate(root, "Greeting", {.at = {0, kDockY + 250}, .size = {700, 96}, .radius = kRound});
+  hint->pin = Edge::Bottom;
   Label(hint, "Tap a machine to play!", {.box = {640, 0}, .style = Heading(46)});
   Animate(hint, motion::PopIn() + motion::Bob(8, 1.6f));
   hint->Add<DelayDestroy>()->delay = 6;
@@ -148,7 +149,7 @@ void BuildLobby(const Ref<Object>& root) {
   lobby.hub->grants.audioSource = logic->Add<AudioSource>();
   lobby.hub->grants.CoinSound = "ui/coins";
   const Ref<ScrollView> tiles = Scroller(root, "Machines", {0, (kDockHeight - kTopBarHeight) / 2},
-                                         kCanvas - Vec2{0, kDockHeight + kTopBarHeight});
+                                         kCanvas - Vec2{0, kDockHeight + kTopBarHeight}, true);
   const Ref<Object> logo = BuildTiles(lobby, tiles);
   TopRow(lobby);
   const Ref<Object> dock = BottomBar(root, kDockHeight);

@@ -65,7 +65,8 @@ void WildBot::PressAnything(double seconds) {
 }
 
 Vec2 WildBot::Anywhere() {
-  return glm::round((Vec2{random_.Value(), random_.Value()} - 0.5f) * kCanvas);
+  const Rect& view = player_.game().view();
+  return glm::round(view.Centre() + (Vec2{random_.Value(), random_.Value()} - 0.5f) * view.Size());
 }
 
 }  // namespace lab

@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/scene_loader.h"
 #include "core/startup_writes.h"
+#include "host/graphics/viewport.h"
 #include "host/system/folders.h"
 #include "lab/failure.h"
 
@@ -131,6 +132,7 @@ void World::Launch(double hoursLater) {
   platform.ads = &ads_;
   online_.emplace(platform);
   game_ = std::make_unique<Game>(platform, options_.catalog);
+  game_->SetView(Viewport::Fit(options_.shotSize).view);
   ads_.Attach(game_.get());
   account_.Follow(game_->Shared<Ledger>());
   game_->scenes().Load(options_.catalog.first);
