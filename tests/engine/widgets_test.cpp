@@ -205,8 +205,8 @@ TEST_F(WidgetsTest, PinsAndStretchesFollowTheEdgesOfATallScreenAndKeepTheSafeIns
     float topY, listTop, listBottom;
   };
   // 9:16 moves nothing; 9:19.5 and 9:21 give their extra room, less the insets.
-  for (const Case& c : {Case{1920, 900, 800, -700}, Case{2340, 1010, 910, -870},
-                        Case{2520, 1100, 1000, -960}}) {
+  for (const Case& c :
+       {Case{1920, 900, 800, -700}, Case{2340, 1010, 910, -870}, Case{2520, 1100, 1000, -960}}) {
     game->SetView(Rect::Around({0, 0}, {1080, c.height}));
     Frames(1);
     EXPECT_EQ(top->object().CanvasPosition().y, c.topY) << c.height;

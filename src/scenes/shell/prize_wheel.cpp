@@ -1,5 +1,7 @@
 #include "scenes/shell/prize_wheel.h"
 
+#include <numbers>
+
 #include "core/number_text.h"
 #include "scenes/kit/kit.h"
 
@@ -9,19 +11,29 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kHub{0, 170};
+constexpr float kLabelRadius = 268;
 
-float LongCoast(float t) { return 1 - std::pow(1 - t, 4.f); }
+// Speeds up over the first fifth, then slows at an even rate: the disc is seen to turn until the
+// frame in which it stops, as it is with ease::Out. One whose last stretch crawled would look still
+// for seconds before its prize was paid.
+float WindUp(float t) {
+  constexpr float kRamp = 0.2f;
+  return t < kRamp ? t * t / kRamp : 1 - (1 - t) * (1 - t) / (1 - kRamp);
+}
 
-// Segment i comes under the pointer when the disc has turned i segments anticlockwise.
+// Segment i comes under the pointer when the disc has turned i segments anticlockwise. Its label
+// runs across the segment, so that it reads upright there.
 Ref<Object> Disc(Parent body, const std::vector<int>& prizes) {
   Ref<Object> disc = Picture(body, "wheel/disc", {.at = kHub});
+  const float step = 360 / static_cast<float>(prizes.size());
+  const float width = 2 * kLabelRadius * std::sin(step / 2 * std::numbers::pi_v<float> / 180) - 24;
   float angle = 90;
   for (const int prize : prizes) {
     Label(disc, AmountText(prize),
-          {.at = Direction(angle) * 222.f, .box = {196, 0}, .style = Gold(62)})
+          {.at = Direction(angle) * kLabelRadius, .box = {width, 0}, .style = Gold(58)})
         ->object()
-        .rotation = angle;
-    angle -= 360 / static_cast<float>(prizes.size());
+        .rotation = angle - 90;
+    angle -= step;
   }
   Bulbs(body, kHub, {772, 772}, kRound);
   Picture(body, "ui/coin", {.at = kHub, .size = 190});
@@ -37,7 +49,7 @@ Ref<SpinWheelMain> BuildPrizeWheel(const Ref<Object>& parent, const Ref<Object>&
                                  ? Ref<SpinWheelMain>{holder->Add<QX::SpinWheel>(refreshGate)}
                                  : holder->Add<SpinWheelMain>();
   wheel->prize = {10'000, 150'000, 25'000, 75'000, 20'000, 100'000, 50'000, 400'000};
-  wheel->animationCurves = {ease::Out, ease::InOut, LongCoast};
+  wheel->animationCurves = {ease::Out, ease::InOut, WindUp};
   wheel->WheelGatePass = Signal(holder, "ChipsAdded");
 
   const DialogParts dialog = Dialog(holder, "Wheel", {.size = {960, 1380}, .title = "PRIZE WHEEL"});
