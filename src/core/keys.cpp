@@ -56,7 +56,7 @@ std::optional<PreferenceStore::Value> DefaultOf(std::string_view name) {
       kGoldenFastBonusStartedBalanceFaker, kPassingGoldenFastBonusValue, kGoldenFrogFastBonusTotal,
       kGreenSymbolIPass, kCommonFuncGateGoldChinaGold, kCommonFuncGateGoldChinaGreen,
       kCommonFuncGateGoldChinaNormal, kDoubleWinPass, kZero, kChipBonusOwed, kRevealBonusOwed,
-      kMagicBonusOwed, kLinePickOwed, kBonusFromLastTime);
+      kMagicBonusOwed, kLinePickOwed, kDoubleUpOwed, kBonusFromLastTime);
   const auto found = defaults.find(name);
   if (found == defaults.end()) return std::nullopt;
   return found->second;

@@ -188,6 +188,7 @@ inline constexpr Float kChipBonusOwed{"ChipBonusOwed"};
 inline constexpr Float kRevealBonusOwed{"RevealBonusOwed"};
 inline constexpr Float kMagicBonusOwed{"MagicBonusOwed"};
 inline constexpr Float kLinePickOwed{"LinePickOwed"};
+inline constexpr Float kDoubleUpOwed{"DoubleUpOwed"};  // what taking the gambled win would pay
 inline constexpr Float kBonusFromLastTime{"BonusFromLastTime"};  // paid at launch, still untold
 
 // The plain default of the named key's type; none when there is no such key.

@@ -12,9 +12,9 @@ class Game;
 // pays what the records hold.
 namespace owed_bonus {
 
-inline constexpr std::array kRecords{keys::kChipBonusOwed, keys::kRevealBonusOwed,
+inline constexpr std::array kRecords{keys::kChipBonusOwed,  keys::kRevealBonusOwed,
                                      keys::kMagicBonusOwed, keys::kGoldenFrogFastBonusTotal,
-                                     keys::kLinePickOwed};
+                                     keys::kLinePickOwed,   keys::kDoubleUpOwed};
 
 // At launch: pays the sum of the records once, clears them, and adds the sum to what the lobby is
 // still to tell the player. Returns the sum.

@@ -37,8 +37,12 @@ void UIDoubleGame::Begin(double coin) {
   ResetPickTexts();
   SetText(DoubleWinText, "");
   animator->Play("Show");
+  Owe(0);
   AwaitPick();
 }
+
+// A game cut off by a kill or a close pays at the next launch what taking it would have paid.
+void UIDoubleGame::Owe(double coins) const { store().Set(keys::kDoubleUpOwed, coins); }
 
 void UIDoubleGame::Shuffle() {
   std::iota(Deck.begin(), Deck.end(), 0);
@@ -86,6 +90,7 @@ void UIDoubleGame::ShowResult(bool bSuccess, int fMultiply) {
     ResetPickTexts();
     SetText(fMultiply == kForColor ? DoubleText : QuadText, std::to_string(WinAmountTwo));
     SetText(DoubleWinText, std::to_string(++WinAmount));
+    Owe(CoinWins - CoinStart + WinAmountTwo);
   }
   if (bSuccess && WinAmount < SelectCountMax) {
     animator->Play("Move");
@@ -132,6 +137,7 @@ void UIDoubleGame::Settle() {
   DoubleGameEndCallback.Raise(CoinWins - CoinStart);
   // The kit's ceiling may have kept part of the gain out of the balance.
   kept_ = CoinStart + balance::Stored(game()) - before;
+  Owe(CoinWins > 0 ? WinAmountTwo : 0);  // the extra comes with the window
 }
 
 StepSequence UIDoubleGame::HideDelay(float fDelay) {
@@ -169,6 +175,7 @@ void UIDoubleGame::CreditExtra() {
   SetText(keptText, AmountText(kept_));
   store().Set(keys::kGambleBalance, WinAmountTwo);
   balance::Pay(game(), extra, "double-up extra", round_);
+  Owe(0);
   ::Show(ResultWindowPack);
   QXAudioManager::SoundPlay(game(), Clip::Payout);
 }

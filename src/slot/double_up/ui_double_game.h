@@ -62,6 +62,7 @@ class UIDoubleGame : public OnePerScene<UIDoubleGame> {
   void UpdateText();
   void ResetPickTexts();
   void Settle();
+  void Owe(double coins) const;
   void CreditExtra();
   StepSequence HideDelay(float fDelay);
   StepSequence FlyingCoinsEndingFunc();

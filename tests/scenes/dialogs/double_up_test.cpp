@@ -90,3 +90,18 @@ TEST_F(DoubleUp, AtTheCeilingTheWindowSaysWhatWasPaid) {
   EXPECT_EQ(cards->keptText->text(), "1,001,000") << "the win brought in and what fitted above it";
   EXPECT_EQ(cards->WinTextPass->text(), "0");
 }
+
+// A game cut off by a kill or a close is paid at the next launch what taking it would have paid:
+// the gain and the extra, and once the gain is paid, the extra that its window would have paid.
+TEST_F(DoubleUp, WhatTakingWouldPayIsOwedUntilItIsPaid) {
+  EXPECT_EQ(store.Get(keys::kDoubleUpOwed), 0) << "nothing is won before a right guess";
+  GuessColor(true);
+  EXPECT_EQ(store.Get(keys::kDoubleUpOwed), 1000 + 500);
+  Wait(2);
+  cards->OnButtonTake();
+  EXPECT_EQ(Gained(), 1000);
+  EXPECT_EQ(store.Get(keys::kDoubleUpOwed), 500);
+  Wait(1);
+  EXPECT_EQ(Gained(), 1500);
+  EXPECT_EQ(store.Get(keys::kDoubleUpOwed), 0);
+}
