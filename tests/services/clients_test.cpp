@@ -88,6 +88,29 @@ TEST_F(ClientsTest, AnAbsentServiceFailsCallsAndAResetOneIsLoggedIntoAgain) {
   EXPECT_EQ(answer.Value("name"), "Ada");
 }
 
+// A token lasts a day; the clients' login again on a refusal carries the game past its end.
+TEST_F(ClientsTest, ATokenThatRanOutIsRenewed) {
+  AskToLogIn();
+  Name("Ada");
+  BackendClient& backend = *outside.backend;
+  backend.SetTitleId("orvik-zevor");
+  backend.LoginWithSocialToken(
+      outside.social->CurrentAccessToken(), true, [](auto&) {}, NoteFailure());
+  Settle();
+  clock.Advance(25 * 3600);
+  BoardRows rows;
+  backend.SubmitStatistics(
+      {"Score", 70}, [] {}, NoteFailure());
+  backend.FetchLeaderboard(
+      {"Score", 5}, [&](const BoardRows& got) { rows = got; }, NoteFailure());
+  outside.social->GraphGet("/me", [this](auto& result) { answer = result; });
+  Settle();
+  EXPECT_TRUE(failures.empty());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].value, 70);
+  EXPECT_EQ(answer.Value("name"), "Ada");
+}
+
 TEST_F(ClientsTest, AGarbledAnswerFailsTheCallWithoutQuotingIt) {
   OnlineClients garbled{platform};
   for (const char* text : {"", "[]", R"({"playerId":3,"token":"secret"})", R"({"token":"secret)"}) {

@@ -1,6 +1,11 @@
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -120,5 +125,155 @@ void FiftyClientsAtOnce(benchmark::State& state) {
   state.counters["failed_posts"] = failed;
 }
 BENCHMARK(FiftyClientsAtOnce)->Iterations(3)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// A raw connection from a loopback address of its own, as a hostile caller makes them.
+class Socket {
+ public:
+  Socket(int port, const std::string& from) : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    timeval patience{.tv_sec = 0, .tv_usec = 200'000};
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  }
+  ~Socket() { close(socket_); }
+  Socket(const Socket&) = delete;
+
+  bool Send(std::string_view bytes) {
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(bytes.size());
+  }
+  // The service has answered, or closed the connection.
+  bool Answered() {
+    char byte = 0;
+    return recv(socket_, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN;
+  }
+
+ private:
+  int socket_;
+};
+
+int PortOf(const services::Server& server) {
+  return std::stoi(server.url().substr(server.url().rfind(':') + 1));
+}
+
+// Milliseconds for each /ping over `seconds`, one every 50 ms; a failed one counts as -1.
+std::vector<double> Pings(const services::Server& server, double seconds) {
+  std::vector<double> times;
+  CurlHttp http{std::chrono::seconds{15}};
+  for (const auto end = Steady::now() + std::chrono::duration<double>(seconds);
+       Steady::now() < end;) {
+    const auto start = Steady::now();
+    const auto reply = http.Get(server.url() + "/ping");
+    http.Finish();
+    times.push_back(reply->error.empty()
+                        ? std::chrono::duration<double, std::milli>(Steady::now() - start).count()
+                        : -1);
+    std::this_thread::sleep_for(std::chrono::milliseconds{50});
+  }
+  return times;
+}
+
+void Report(benchmark::State& state, const char* name, std::vector<double> times) {
+  const auto failed = std::ranges::count(times, -1.0);
+  std::erase(times, -1.0);
+  std::ranges::sort(times);
+  state.counters[std::string{name} + "_median_ms"] = times.empty() ? 0 : times[times.size() / 2];
+  state.counters[std::string{name} + "_max_ms"] = times.empty() ? 0 : times.back();
+  state.counters[std::string{name} + "_failed"] = static_cast<double>(failed);
+}
+
+// 14 callers that each send an 8-byte header line every 1.5 s and 100 that send nothing, each from
+// an address of its own and connecting again when cut off, beside one that asks for /ping: its
+// answers against the same without them, in the same run.
+void PingBesideSlowCallers(benchmark::State& state) {
+  constexpr int kSlow = 14, kSilent = 100;
+  constexpr double kSeconds = 20;
+  SystemClock clock;
+  services::Service service{clock, {}};
+  const services::Server server{service};
+  const int port = PortOf(server);
+  while (state.KeepRunning()) {
+    Report(state, "alone", Pings(server, 5));
+    std::atomic<bool> attacking{true};
+    std::vector<std::thread> callers;
+    for (int i = 0; i < kSlow + kSilent; ++i) {
+      callers.emplace_back([&, i] {
+        const std::string from =
+            i < kSlow ? fmt::format("127.0.0.{}", 2 + i) : fmt::format("127.0.1.{}", i - kSlow + 1);
+        while (attacking) {
+          Socket socket{port, from};
+          const bool slow = i < kSlow;
+          if (slow) socket.Send("GET /ping HTTP/1.1\r\n");
+          auto next = Steady::now();
+          while (attacking && !socket.Answered()) {
+            if (slow && Steady::now() >= next) {
+              socket.Send("X-a: b\r\n");
+              next += std::chrono::milliseconds{1500};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds{50});
+          }
+        }
+      });
+    }
+    Report(state, "beside", Pings(server, kSeconds));
+    attacking = false;
+    for (std::thread& caller : callers) caller.join();
+  }
+}
+BENCHMARK(PingBesideSlowCallers)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+namespace {
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// One caller that sends header lines without end, as fast as the service takes them, connecting
+// again whenever it is cut off: the service's resident memory before and after. It lasts
+// ZEVOR_HEADER_SECONDS (30 by default).
+void EndlessHeaders(benchmark::State& state) {
+  const char* given = std::getenv("ZEVOR_HEADER_SECONDS");
+  const double seconds = given ? std::atof(given) : 30;
+  SystemClock clock;
+  services::Service service{clock, {}};
+  const services::Server server{service};
+  std::string lines;
+  for (int line = 0; line < 100; ++line) lines += "X-Again: and again\r\n";
+  while (state.KeepRunning()) {
+    const double before = ResidentMegabytes();
+    double sent = 0, connections = 0;
+    for (const auto end = Steady::now() + std::chrono::duration<double>(seconds);
+         Steady::now() < end;) {
+      Socket socket{PortOf(server), "127.0.0.2"};
+      ++connections;
+      socket.Send("GET /ping HTTP/1.1\r\n");
+      while (Steady::now() < end && socket.Send(lines)) sent += static_cast<double>(lines.size());
+    }
+    std::this_thread::sleep_for(std::chrono::seconds{1});
+    state.counters["before_MB"] = before;
+    state.counters["after_MB"] = ResidentMegabytes();
+    state.counters["grown_MB"] = ResidentMegabytes() - before;
+    state.counters["sent_MB"] = sent / (1 << 20);
+    state.counters["connections"] = connections;
+  }
+}
+BENCHMARK(EndlessHeaders)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace

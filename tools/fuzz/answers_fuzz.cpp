@@ -1,7 +1,10 @@
 // Hands the game's two service clients answers of any status and body, as a broken or hostile
-// service could send them. Every call must end in exactly one of its callbacks, and nothing may
-// crash or throw past the client.
+// service could send them, and goes on into the game's code that uses them: the online manager's
+// fetch of a picture by its address; and the same to the daily reward's page. Every call must end
+// in exactly one of its callbacks, nothing may crash or throw past the client, whatever the game
+// asks for it asks of the service, and nothing the service said reaches the log unprintable.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,17 +12,28 @@
 #include <string>
 #include <string_view>
 
+#include "engine/engine.h"
 #include "host/online/service_backend.h"
 #include "host/online/service_social.h"
+#include "lab/headless.h"
+#include "online/facebook_and_playfab_manager_two.h"
+#include "shell/rewards/daily_rewards.h"
+#include "support/fakes.h"
 
 namespace {
+
+constexpr std::string_view kServiceUrl = "http://service.invalid";
 
 // Answers the first `cannedAnswers` requests with `canned` and every later one with `reply`.
 class ScriptedHttp : public HttpClient {
  public:
-  std::shared_ptr<const HttpReply> Get(const std::string&) override { return Next(); }
-  std::shared_ptr<const HttpReply> PostJson(const std::string&, const std::string&,
+  std::shared_ptr<const HttpReply> Get(const std::string& url) override {
+    Check(url);
+    return Next();
+  }
+  std::shared_ptr<const HttpReply> PostJson(const std::string& url, const std::string&,
                                             const std::string&) override {
+    Check(url);
     return Next();
   }
 
@@ -27,23 +41,16 @@ class ScriptedHttp : public HttpClient {
   int cannedAnswers = 0;
 
  private:
+  // The service's address, then a path: anything else would be another host's.
+  static void Check(const std::string& url) {
+    if (!url.starts_with(std::string{kServiceUrl} + "/")) {
+      std::fprintf(stderr, "a request for %s\n", url.c_str());
+      std::abort();
+    }
+  }
   std::shared_ptr<const HttpReply> Next() {
     return std::make_shared<HttpReply>(cannedAnswers-- > 0 ? canned : reply);
   }
-};
-
-class Device : public DeviceServices {
- public:
-  bool IsReachable() const override { return true; }
-  void SetTargetFrameRate(int) override {}
-  void SetPortrait() override {}
-  void Quit() override {}
-  void OpenUrl(const std::string&) override {}
-  void ShareText(const std::string&, const std::string&) override {}
-  void SetTyping(bool) override {}
-  std::string DeviceId() const override { return "0123456789abcdef0"; }
-  std::string DeviceModel() const override { return "fuzz"; }
-  std::string OperatingSystemText() const override { return "fuzz"; }
 };
 
 constexpr int kStatuses[] = {200, 200, 201, 401, 404, 500, 0};
@@ -58,17 +65,40 @@ HttpReply ReplyOf(int status, std::string text) {
                             : "no answer"};
 }
 
-constexpr int kCalls = 11;
+constexpr int kCalls = 13;
 // A social login that is refused waits for the player to try another name, or to give up.
 constexpr int kSocialLogin = 8;
+// A picture by its address, asked for and fetched by the online manager.
+constexpr int kPictureByAddress = 11;
+// The daily reward's hour: a plain page, with no callback to end.
+constexpr int kRewardHour = 12;
 
 struct Field {
-  Settings settings{.serviceUrl = "http://service.invalid"};
+  Settings settings{.serviceUrl = std::string{kServiceUrl}};
   ScriptedHttp http;
-  Device device;
+  HeadlessDevice device;
   PreferenceStore store;
   ServiceBackend backend{http, settings, device};
   ServiceSocial social{http, settings, device, store};
+  RecordedAudio audio;
+  SteppedClock clock;
+  ScriptedRandom random;
+  RecordedLog log;
+  AnyPictures pictures;
+  BlockFonts fonts;
+  Platform platform{settings, store,  audio,    clock, random,   log,
+                    http,     device, pictures, fonts, &backend, &social};
+  Ref<FacebookAndPlayFabManagerTwo> manager;
+  SceneCatalog catalog{
+      .first = "Fuzz",
+      .builders = {{"Fuzz",
+                    [this](Ref<Object> root) {
+                      manager = root->AddChild("Manager")->Add<FacebookAndPlayFabManagerTwo>();
+                    }},
+                   {"Daily", [](Ref<Object> root) {
+                      root->AddChild("Daily")->Add<Pellwick::DailyRewardsMain>();
+                    }}}};
+  std::unique_ptr<Game> game;
   int endings = 0;
 
   BackendClient::Failure Failed() {
@@ -102,20 +132,44 @@ struct Field {
         return backend.FetchFriendLeaderboard(query, Succeeded<BoardRows>(), Failed());
       case 7:
         return backend.RunServerFunction("f", Succeeded<std::string>(), Failed());
-      case kSocialLogin: {
+      case kSocialLogin:
         store.Set(Key<std::string>{"SocialName"}, "Fuzzy");
         return social.LoginWithReadPermissions({}, Answered());
-      }
-      default: {
-        // Logged in by a sound answer first.
-        http.canned = ReplyOf(200, R"({"user_id":"u1","token":"t"})");
-        http.cannedAnswers = 1;
-        store.Set(Key<std::string>{"SocialName"}, "Fuzzy");
-        social.LoginWithReadPermissions({}, [](const SocialResult&) {});
-        for (int frame = 0; frame < 3; ++frame) social.Update();
+      case kPictureByAddress:
+        return FetchPicture();
+      case kRewardHour:
+        return Open("Daily");
+      default:
+        LogInSoundly();
         return social.GraphGet(call % 2 ? "/me" : "/me/picture", Answered());
-      }
     }
+  }
+
+  // As the all-time board does for each row: the address first, then the picture at it.
+  void Open(const char* scene) {
+    game = std::make_unique<Game>(platform, catalog);
+    game->scenes().Load(scene);
+    game->Step(0);
+  }
+
+  void FetchPicture() {
+    LogInSoundly();
+    Open("Fuzz");
+    manager->GetFacebookUserPictureFromUrl(
+        "me", 100, 100,
+        [this](const SocialResult& result) {
+          manager->Run(manager->GetTextureFromGraphResult(
+              result, [this](const PictureTexture&) { ++endings; }));
+        },
+        Answered());
+  }
+
+  void LogInSoundly() {
+    http.canned = ReplyOf(200, R"({"user_id":"u1","token":"t"})");
+    http.cannedAnswers = 1;
+    store.Set(Key<std::string>{"SocialName"}, "Fuzzy");
+    social.LoginWithReadPermissions({}, [](const SocialResult&) {});
+    for (int frame = 0; frame < 3; ++frame) social.Update();
   }
 };
 
@@ -129,13 +183,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              std::string(reinterpret_cast<const char*>(data + 2), size - 2));
   const int call = data[0] % kCalls;
   field.Make(call);
-  for (int frame = 0; frame < 4; ++frame) {
+  for (int frame = 0; frame < 6; ++frame) {
     field.backend.Update();
     field.social.Update();
+    if (field.game) field.game->Step(1.f / 60);
   }
-  if (field.endings > 1 || (field.endings == 0 && call != kSocialLogin)) {
+  const bool mayEndNever = call == kSocialLogin || call == kRewardHour;
+  if (field.endings > 1 || (field.endings == 0 && !mayEndNever)) {
     std::fprintf(stderr, "the call ended %d times\n", field.endings);
     std::abort();
+  }
+  // Line breaks are the log's own: a report of a failure is several lines.
+  for (const std::string& line : field.log.lines) {
+    if (std::ranges::any_of(line, [](char c) {
+          return (c >= 0 && c < 0x20 && c != '\r' && c != '\n') || c == 0x7f;
+        })) {
+      std::fprintf(stderr, "an unprintable log line: %s\n", line.c_str());
+      std::abort();
+    }
   }
   return 0;
 }
