@@ -35,11 +35,17 @@ void Gift(const LobbyScene& lobby) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const DialogParts gift = Dialog(lobby.root, "Gift", {.size = {900, 920}, .title = "GIFT"});
   const Ref<Object> none = Group(gift.body, "None");
-  Picture(none, "lobby/icons/hourglass-not-done", {.at = {0, 150}, .size = 280});
-  Label(none, "No gift is waiting right now.\nLook in again later!",
-        {.at = {0, -120}, .box = {760, 160}, .style = Body(46)});
-  PushButton(none, "Check", {.at = {0, -345}, .label = "CHECK AGAIN", .color = kViolet})
+  const auto asking = [hub] { return hub && hub->grants.askingForGift(); };
+  const Ref<Object> idle = Group(none, "Idle");
+  ShowWhile(idle, [asking] { return !asking(); });
+  Picture(idle, "lobby/icons/hourglass-not-done", {.at = {0, 150}, .size = 280});
+  PushButton(idle, "Check", {.at = {0, -345}, .label = "CHECK AGAIN", .color = kViolet})
       ->OnPress(OPERATION(hub, getTimeTwoReload));
+  // While it asks, a spinner stands in for the hourglass and the button.
+  const Ref<Object> waiting = HiddenGroup(none, "Asking");
+  ShowWhile(waiting, asking);
+  Spinner(waiting, {0, 150}, 200);
+  hub->grants.giftAnswer = Label(none, "", {.at = {0, -120}, .box = {760, 160}, .style = Body(46)});
   const Ref<Object> present = HiddenGroup(gift.body, "Present");
   Prize(present, {"", "A present from us to you.", "ui/wrapped-gift", grant::kGift})
       ->OnPress(OPERATION(hub, ClaimGiftFunc), OPERATION(hub, CloseGiftPanel));

@@ -9,6 +9,19 @@
 #include "shell/lobby/grant_amounts.h"
 #include "shell/system/web.h"
 
+namespace {
+
+// What the gift panel says when nothing is waiting: at first, while it asks, and after asking.
+constexpr std::string_view kNoGiftWaiting = "No gift is waiting right now.\nLook in again later!";
+constexpr std::string_view kAskingForGift = "Asking for a gift...";
+constexpr std::string_view kNoGiftYet = "Just asked: no gift yet.\nLook in again later!";
+constexpr std::string_view kGiftUnreachable =
+    "The gift could not be asked for: no connection.\nTry again in a moment.";
+// It shows that it asks for at least this long, so that a quick answer is seen to be one.
+constexpr double kLeastAskingSeconds = 1;
+
+}  // namespace
+
 void Grants::Start() {
   if (store().Get(keys::kWelcomeBonusGate) == 0) {
     Show(WelcomeObjPack);
@@ -103,6 +116,7 @@ void Grants::CollectFreeCoins() {
 void Grants::OpenGift() {
   NoteAdContext(store(), AdContext::GiftOpened);
   ShowGift();
+  if (!askingForGift_) SetText(giftAnswer, kNoGiftWaiting);
   Show(GiftPane);
 }
 
@@ -116,12 +130,19 @@ void Grants::ClaimGift() {
 }
 
 StepSequence Grants::getTimeTwo() {
+  askingForGift_ = true;
+  SetText(giftAnswer, kAskingForGift);
+  const double askedAt = game().time();
+  bool reached = true;
   do {
     std::string answer;
-    co_await web::Fetch(game(), web::kGate, answer);
+    co_await web::Fetch(game(), web::kGate, answer, &reached);
     store().Set(keys::kGiftCoupneGate, ParseInt(answer).value_or(0));
   } while (!std::exchange(gateFetched_, true));
+  co_await Until{[&] { return game().time() - askedAt >= kLeastAskingSeconds; }};
+  askingForGift_ = false;
   ShowGift();
+  SetText(giftAnswer, reached ? kNoGiftYet : kGiftUnreachable);
 }
 
 void HourlyBonus::Start() {

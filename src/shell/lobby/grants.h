@@ -12,6 +12,7 @@ class Grants : public Feature {
   Ref<Text> MainMenubalance, FlyingCOinText;
   Ref<Object> FlyingCoinsPanel;
   Ref<Object> WelcomeObjPack, GrabCoinsPanel, VideoAdsPanel, GiftPane, GiftCoupneObj;
+  Ref<Text> giftAnswer;          // on the gift panel: what the last look for a gift found
   Ref<Object> WheelPAckOPen;     // the prize wheel's panel
   Ref<Component> wheel;          // which owes a prize while it is Busy
   Ref<AudioSource> audioSource;  // the hub's own
@@ -31,6 +32,8 @@ class Grants : public Feature {
   void OpenGift();
   void ClaimGift();
   StepSequence getTimeTwo();
+  // While the gift panel's look for a gift waits for its answer.
+  bool askingForGift() const { return askingForGift_; }
   StepSequence UPdateMainBalnceFUnc();
   StepSequence FlyingCoinsEndingFunc();
 
@@ -43,6 +46,7 @@ class Grants : public Feature {
   StepSequence DealAtStartFUnc();
 
   bool gateFetched_ = false;
+  bool askingForGift_ = false;
 };
 
 // Ready once in each hour of the game's running time.

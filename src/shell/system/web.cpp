@@ -12,10 +12,11 @@ std::string Url(const Game& game, Page page) {
 
 }  // namespace
 
-StepSequence Fetch(Game& game, Page page, std::string& answer) {
+StepSequence Fetch(Game& game, Page page, std::string& answer, bool* reached) {
   const auto reply = game.platform().http.Get(Url(game, page));
   co_await Until{[&] { return reply->done; }};
   answer = reply->error.empty() ? reply->text : "";
+  if (reached) *reached = reply->error.empty();
 }
 
 void OpenPrivacyPage(Game& game) { game.platform().device.OpenUrl(Url(game, kPrivacy)); }

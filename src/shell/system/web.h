@@ -17,8 +17,9 @@ inline constexpr Page kScript = [](const Settings& s) {
 inline constexpr Page kUtcTime = [](const Settings& s) { return s.utcTimePage; };
 inline constexpr Page kPrivacy = [](const Settings& s) { return s.privacyPage; };
 
-// Leaves the page's text in `answer`, which is emptied when the request fails.
-StepSequence Fetch(Game& game, Page page, std::string& answer);
+// Leaves the page's text in `answer`, which is emptied when the request fails; `reached`, when
+// given, tells whether it succeeded.
+StepSequence Fetch(Game& game, Page page, std::string& answer, bool* reached = nullptr);
 void OpenPrivacyPage(Game& game);
 // The game's page in the application store.
 void OpenStorePage(Game& game);
