@@ -8,6 +8,7 @@
 #include "host/system/folders.h"
 #include "host/system/frame_pacer.h"
 #include "scenes/catalog.h"
+#include "scenes/shell/lobby_machines.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ Application::Application(const Options& options)
   ads_.musicOn = [this] {
     return !store_.Has(keys::kMusicVolume) || store_.Get(keys::kMusicVolume) != 0;
   };
+  ads_.promoted = scenes::LobbyMachineIds(game_.scenes());
   ads_.Attach(&game_);
   if (!service_.notice().empty()) game_.Notify(service_.notice());
   Begin(options.scene);

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The machines that an ad can promote, in the order in which they take turns.
-constexpr int kPromoted[] = {7, 15, 16, 14, 17, 19, 18, 21, 20, 22, 23, 24, 25};
-
 constexpr std::string_view kNoNetwork = "No connection: the ad could not be loaded";
 constexpr std::string_view kStorePage = "market://details?id=";
 constexpr double kRewardAmount = 1;
@@ -24,7 +21,7 @@ struct HouseAds::Ad {
   bool rewarded = false;
   State state = State::Idle;
   float loadLeft = 0;
-  int machine = kPromoted[0];
+  int machine = AdSettings::kDefaultMachine;
   InterstitialEvents events;
   RewardedAd::EarnedReward earned;
   Ref<HouseAdView> view;
@@ -128,11 +125,11 @@ void HouseAds::Load(const std::shared_ptr<Ad>& ad) {
   // The machine that prepared the client is where the player is: an ad shows another one.
   const auto here = std::ranges::find_if(
       settings_.ads.machineIds, [&](const auto& entry) { return entry.second == identifier_; });
-  const int count = static_cast<int>(std::size(kPromoted));
-  do {
-    ad->machine = kPromoted[nextMachine_];
-    nextMachine_ = (nextMachine_ + 1) % count;
-  } while (here != settings_.ads.machineIds.end() && ad->machine == here->first);
+  const std::size_t count = promoted.size();
+  for (std::size_t tries = 0; tries < count; ++tries) {
+    ad->machine = promoted[nextMachine_++ % count];
+    if (here == settings_.ads.machineIds.end() || ad->machine != here->first) break;
+  }
   if (std::ranges::find(ads_, ad) == ads_.end()) ads_.push_back(ad);
 }
 

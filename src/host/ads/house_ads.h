@@ -24,6 +24,9 @@ class HouseAds : public AdsClient {
 
   // Whether the player lets music play; an ad plays its machine's tune only then.
   std::function<bool()> musicOn = [] { return true; };
+  // The machines that the ads take turns to show, in that order; the game gives the lobby's. Each
+  // has its art and tune under its number, as a machine file's theme names them.
+  std::vector<int> promoted{AdSettings::kDefaultMachine};
 
   // The game that shows the ads, or none. A new game drops every ad of the one before.
   void Attach(Game* game);
@@ -53,5 +56,5 @@ class HouseAds : public AdsClient {
   std::string identifier_;
   std::vector<std::shared_ptr<Ad>> ads_;  // those that load or show, whoever holds them
   std::deque<std::function<void()>> events_;
-  int nextMachine_ = 0;
+  std::size_t nextMachine_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "core/number_text.h"
 #include "scenes/shell/lobby.h"
-#include "slot/machine/machine_file.h"
+#include "scenes/shell/lobby_machines.h"
 
 namespace scenes {
 namespace {
@@ -77,27 +77,12 @@ void Arrange(const std::vector<Ref<Object>>& tiles, Object& content) {
 // Any other machine file has a tile too. It opens at the balance of its least total bet.
 void AddMoreMachines(const Ref<MenuButtons>& hub, const Ref<ScrollView>& list,
                      std::vector<Ref<Object>>& tiles) {
-  constexpr int kNoMarker = 10;
-  for (const std::string& scene : MachineScenes()) {
-    const bool known = std::ranges::any_of(kKitMachines, [&](const KitMachine& machine) {
-      return std::to_string(machine.id) == scene;
-    });
-    if (known || !hub->game().scenes().Has(scene)) continue;
-    MachineFile file;
-    try {
-      file = LoadMachine(scene);
-    } catch (const MachineFileError&) {
-      continue;  // its own scene tells what is wrong
-    }
-    if (std::to_string(file.id) != scene) continue;  // the kit's own, under another name
-    const double least = file.bets.front() * static_cast<double>(file.lines.size());
-    hub->moreMachines.push_back({file.id, least, kNoMarker});
-    std::string title = file.name;
-    std::ranges::transform(title, title.begin(), [](unsigned char c) { return std::toupper(c); });
-    const Ref<Button> tile = Tile(list->content, scene, title);
-    tile->OnPress(OPERATION(hub, GoToKitMachine, file.id));
+  for (const MoreMachine& more : MoreMachines(hub->game().scenes())) {
+    hub->moreMachines.push_back(more.entry);
+    const Ref<Button> tile = Tile(list->content, std::to_string(more.entry.id), more.title);
+    tile->OnPress(OPERATION(hub, GoToKitMachine, more.entry.id));
     TopPlate(tile, "NEW MACHINE");
-    FootPlate(tile, "MIN " + AmountText(least));
+    FootPlate(tile, "MIN " + AmountText(more.entry.minimum));
     tiles.emplace_back(tile);
   }
 }

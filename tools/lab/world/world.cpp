@@ -6,16 +6,13 @@
 #include "host/graphics/viewport.h"
 #include "host/system/folders.h"
 #include "lab/failure.h"
+#include "scenes/shell/lobby_machines.h"
 
 namespace lab {
 namespace {
 
 constexpr double kHour = 3600;
 constexpr const char* kEmbeddedUrl = "http://lab.invalid";
-
-// In the lobby's order, which gives each its recently-played marker; the last four share one.
-constexpr std::array kMachines{7, 15, 16, 14, 17, 19, 18, 21, 20, 22, 23, 24, 25};
-constexpr int kLastMarker = 10;
 
 }  // namespace
 
@@ -80,18 +77,15 @@ void World::Load(const std::string& scene) {
 }
 
 void World::Enter(int machine) {
-  const std::string scene = std::to_string(machine);
-  const auto place = std::ranges::find(kMachines, machine);
-  if (place == kMachines.end() || !game_->scenes().Has(scene)) {
-    throw Failure("there is no machine " + scene);
-  }
+  const std::vector<KitMachine> machines = scenes::LobbyMachines(game_->scenes());
+  const auto entry = std::ranges::find(machines, machine, &KitMachine::id);
+  if (entry == machines.end()) throw Failure("there is no machine " + std::to_string(machine));
   SkipRoad();
   startup::LobbyFirstRun(*game_);
   startup::Lobby(store_);
-  const int marker = std::min(static_cast<int>(place - kMachines.begin()) + 1, kLastMarker);
-  startup::KitMachineEntry(store_, machine, marker);
+  startup::KitMachineEntry(store_, machine, entry->marker);
   store_.Set(keys::kEnteringGameNowGate, 0);
-  GoTo(scene);
+  GoTo(std::to_string(machine));
 }
 
 // Once a launch, so that what a script has set outlasts its next `load`.
@@ -133,6 +127,7 @@ void World::Launch(double hoursLater) {
   online_.emplace(platform);
   game_ = std::make_unique<Game>(platform, options_.catalog);
   game_->SetView(Viewport::Fit(options_.shotSize).view);
+  ads_.promoted = scenes::LobbyMachineIds(game_->scenes());
   ads_.Attach(game_.get());
   account_.Follow(game_->Shared<Ledger>());
   game_->scenes().Load(options_.catalog.first);
