@@ -4,10 +4,13 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "lab/failure.h"
 #include "lab/script/script.h"
 #include "scenes/kit/kit.h"
 #include "shell/lobby/machine_entry.h"
+#include "slot/machine/machine_file.h"
 
 namespace lab {
 namespace {
@@ -16,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr Pixels kThumbnail{360, 840};
 constexpr std::size_t kPicturesPerSheet = 12;
+// The folder of the scripts for each kind of machine.
+constexpr std::string_view kMachineTemplates = "machines";
 
 void SaveSheets(std::span<const Picture> thumbnails, const fs::path& folder,
                 const std::string& name) {
@@ -49,20 +54,65 @@ WorldOptions WithStandIns(WorldOptions options) {
   return options;
 }
 
-bool Shoot(const WorldOptions& options, const fs::path& file, const fs::path& folder) {
+bool Shoot(const WorldOptions& options, const std::string& name, std::istream& lines,
+           const fs::path& folder) {
   std::vector<Picture> thumbnails;
   try {
     World world(options);
     Script script(world, std::cout, folder);
     script.onPicture = [&](const Picture& p) { thumbnails.push_back(p.Thumbnail(kThumbnail)); };
-    std::ifstream lines(file);
     script.Run(lines);
-    SaveSheets(thumbnails, folder, file.stem().string());
+    SaveSheets(thumbnails, folder, name);
     return true;
   } catch (const std::exception& error) {
-    std::cerr << file.filename().string() << ": " << error.what() << '\n';
+    std::cerr << name << ": " << error.what() << '\n';
     return false;
   }
+}
+
+// The kinds of machine bonus that a template serves: the one it is named after, and those on its
+// line "# also: KIND...".
+bool Serves(const fs::path& file, std::string_view kind) {
+  if (file.stem() == kind) return true;
+  std::ifstream lines(file);
+  constexpr std::string_view kAlso = "# also:";
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with(kAlso)) continue;
+    std::istringstream kinds(line.substr(kAlso.size()));
+    for (std::string word; kinds >> word;) {
+      if (word == kind) return true;
+    }
+  }
+  return false;
+}
+
+// The script of every machine file's machine, each from the template in `templates` for its machine
+// bonus, with its number for "$machine". One without a machine bonus takes "multipliers" if it has
+// x2 and x3 objects, else "plain".
+std::string MachinesScript(const WorldOptions& options, const fs::path& templates) {
+  const std::set<fs::path> files{fs::directory_iterator{templates}, {}};
+  std::string script = "set TutorialGate 0\nset GrabCoinsGate 1\n";
+  for (const std::string& scene : MachineScenes()) {
+    const MachineFile machine = LoadMachine(scene);
+    if (std::to_string(machine.id) != scene || !options.catalog.builders.contains(scene)) continue;
+    const MachineFile::Features& features = machine.features;
+    const std::string_view kind = features.machineBonus != MachineBonusKind::None
+                                      ? MachineBonusName(features.machineBonus)
+                                  : features.multipliers ? "multipliers"
+                                                         : "plain";
+    const auto file =
+        std::ranges::find_if(files, [&](const fs::path& f) { return Serves(f, kind); });
+    if (file == files.end())
+      throw Failure(fmt::format("machine {}: no template for {}", scene, kind));
+    std::ifstream lines(*file);
+    for (std::string line; std::getline(lines, line);) {
+      for (std::size_t at; (at = line.find("$machine")) != std::string::npos;) {
+        line.replace(at, std::string_view{"$machine"}.size(), scene);
+      }
+      script += line + "\n";
+    }
+  }
+  return script;
 }
 
 }  // namespace
@@ -73,7 +123,16 @@ bool MakeGallery(const WorldOptions& options, const fs::path& scripts, const fs:
   for (const fs::path& file : files) {
     if (file.extension() != ".lab") continue;
     const bool standIns = file.stem().string().ends_with("-stand-ins");
-    complete &= Shoot(standIns ? WithStandIns(options) : options, file, folder);
+    std::ifstream lines(file);
+    complete &=
+        Shoot(standIns ? WithStandIns(options) : options, file.stem().string(), lines, folder);
+  }
+  try {
+    std::istringstream machines(MachinesScript(options, scripts / kMachineTemplates));
+    complete &= Shoot(options, "machines", machines, folder);
+  } catch (const std::exception& error) {
+    std::cerr << "machines: " << error.what() << '\n';
+    complete = false;
   }
   return complete;
 }

@@ -167,6 +167,10 @@ MachineFileError::MachineFileError(std::string_view scene, std::string_view key,
     : std::runtime_error(
           fmt::format("machines/{}.toml: {}{}{}", scene, key, key.empty() ? "" : ": ", problem)) {}
 
+std::string_view MachineBonusName(MachineBonusKind kind) {
+  return kMachineBonusNames.at(static_cast<std::size_t>(kind));
+}
+
 std::vector<std::string> MachineScenes() {
   std::vector<std::string> scenes;
   for (const MachineText& text : MachineTexts()) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "slot/machine_bonus/run_rules.h"
@@ -22,6 +23,9 @@ enum class MachineBonusKind {
   RandomMultiplier,
   RisingMultiplier,
 };
+
+// Its name in a machine file, such as "fast_chips".
+std::string_view MachineBonusName(MachineBonusKind kind);
 
 // What three bonus symbols open.
 enum class ClassicBonusKind { Chips, Animal };
