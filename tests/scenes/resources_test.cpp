@@ -10,6 +10,7 @@
 #include "host/system/folders.h"
 #include "lab/player.h"
 #include "linemachines/line_machine.h"
+#include "slot/machine/machine_file.h"
 
 namespace {
 
@@ -147,6 +148,24 @@ TEST(Resources, EveryClipThatASceneHoldsIsBaked) {
   }
   EXPECT_GT(clips, 100u);
   EXPECT_TRUE(missing.empty()) << "not baked:\n" << testing::PrintToString(missing);
+}
+
+// The table of docs/odds.md is made by `zevor-lab odds-table`; a machine file added since must
+// have its row.
+TEST(Resources, TheOddsTableHasARowForEveryReelMachine) {
+  std::set<std::string> machines, rows;
+  for (const std::string& scene : MachineScenes()) {
+    const MachineFile machine = LoadMachine(scene);
+    if (std::to_string(machine.id) == scene) machines.insert(scene + " " + machine.name);
+  }
+  std::ifstream odds(fs::path{ZEVOR_SOURCE_DIR} / "docs" / "odds.md");
+  for (std::string line; std::getline(odds, line) && line != "## The line machines";) {
+    if (line.starts_with("| ") && std::isdigit(static_cast<unsigned char>(line[2]))) {
+      rows.insert(line.substr(2, line.find(" |") - 2));
+    }
+  }
+  EXPECT_EQ(rows, machines)
+      << "run zevor-lab --seed 1 odds-table and put its table in docs/odds.md";
 }
 
 }  // namespace

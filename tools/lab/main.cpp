@@ -21,6 +21,7 @@ struct Request {
   std::string path;
   lab::SoakPlan plan;
   lab::OddsPlan odds;
+  lab::OddsTablePlan table;
   std::string style = "calm";
 
   lab::WorldOptions Options(Level usual) const {
@@ -89,6 +90,12 @@ void AddCommands(CLI::App& app, Request& request) {
   odds->add_option("--machine", request.odds.machine, "Only this machine");
   odds->add_option("--spins", request.odds.spins, "To simulate")->check(CLI::PositiveNumber);
   odds->callback([&] { lab::PrintOdds(request.odds, request.world.seed, std::cout, std::cerr); });
+  CLI::App* table = app.add_subcommand("odds-table", "Print the table of docs/odds.md");
+  table->add_option("--spins", request.table.spins, "To simulate")->check(CLI::PositiveNumber);
+  table->add_option("--hours", request.table.hours, "Of each machine's soak")
+      ->check(CLI::PositiveNumber);
+  table->add_option("--soak-seed", request.table.soakSeed, "Of each machine's soak");
+  table->callback([&] { lab::PrintOddsTable(request.table, request.world.seed, std::cout); });
   CLI::App* lineOdds = app.add_subcommand("line-odds", "Print the two line machines' odds");
   lineOdds->add_option("--spins", request.odds.spins, "Paid spins to simulate")
       ->check(CLI::PositiveNumber);
