@@ -44,12 +44,12 @@ void CheckTitle(const Json& body) {
 
 }  // namespace
 
-Api::Api(const Clock& clock, ServiceOptions options)
-    : database_(options.folder),
-      players_(database_, clock, std::move(options.randomBytes), options.tokenLifetime),
-      newcomers_(clock, options.newcomersPerHour),
-      boards_{Board{database_, "Score", Board::Keeps::Last},
-              Board{database_, "Coins", Board::Keeps::Sum}} {}
+Api::Api(const Clock& clock, const ServiceOptions& options, Stores& stores, Newcomers& newcomers)
+    : database_(stores.Connect()),
+      players_(*database_, clock, options.randomBytes, options.tokenLifetime),
+      newcomers_(newcomers),
+      boards_{stores.OpenBoard(*database_, kBoards[0].name, kBoards[0].keeps),
+              stores.OpenBoard(*database_, kBoards[1].name, kBoards[1].keeps)} {}
 
 Json Api::Call(std::string_view path, const Json& body, const std::string& token,
                std::string_view peer) {
@@ -73,11 +73,17 @@ Json Api::Call(std::string_view path, const Json& body, const std::string& token
   };
   for (const Route& route : kRoutes) {
     if (route.path != path) continue;
-    SQLite::Transaction transaction = database_.Begin();
-    const PlayerKey player = route.needs ? players_.OfToken(token, *route.needs) : 0;
-    Json answer = (this->*route.answer)({player, body, token, peer});
-    transaction.commit();
-    return answer;
+    try {
+      Json answer = database_->Transaction([&] {
+        const PlayerKey player = route.needs ? players_.OfToken(token, *route.needs) : 0;
+        return (this->*route.answer)({player, body, token, peer});
+      });
+      for (const auto& board : boards_) board->Settle(/*committed=*/true);
+      return answer;
+    } catch (...) {
+      for (const auto& board : boards_) board->Settle(/*committed=*/false);
+      throw;
+    }
   }
   throw Refusal(Status::NotFound, "There is no such call.");
 }
@@ -114,8 +120,8 @@ Json Api::SetDisplayName(const Caller& caller) {
 }
 
 Board& Api::BoardNamed(std::string_view statistic) {
-  for (Board& board : boards_) {
-    if (board.name() == statistic) return board;
+  for (const auto& board : boards_) {
+    if (board->name() == statistic) return *board;
   }
   throw Refusal(Status::NotFound, "There is no such statistic.");
 }
@@ -129,20 +135,24 @@ Json Api::SubmitStatistic(const Caller& caller) {
 
 Json Api::ListStatistics(const Caller& caller) {
   Json list = Json::array();
-  for (Board& board : boards_) {
-    if (const auto standing = board.StandingOf(caller.player)) {
-      list.push_back({{"name", board.name()}, {"value", standing->value}});
+  for (const auto& board : boards_) {
+    if (const auto standing = board->StandingOf(caller.player)) {
+      list.push_back({{"name", board->name()}, {"value", standing->value}});
     }
   }
   return {{"statistics", std::move(list)}};
 }
 
-Json Api::Page(const Caller& caller, const Board::Ranking& ranking) {
+Json Api::Page(const Caller& caller, Board& board, bool members) {
   const std::size_t start = IntField(caller.body, "start", 0, kLargestInt);
-  const std::size_t end = start + IntField(caller.body, "count", 1, kLargestPage);
+  const std::size_t count = IntField(caller.body, "count", 1, kLargestPage);
+  return Rows(caller, board.Page(members, start, count), start);
+}
+
+Json Api::Rows(const Caller& caller, const Board::Ranking& ranking, std::size_t start) {
   Json rows = Json::array();
-  for (std::size_t position = start; position < std::min(end, ranking.size()); ++position) {
-    const Board::Standing& standing = ranking[position];
+  for (std::size_t position = start; position < start + ranking.size(); ++position) {
+    const Board::Standing& standing = ranking[position - start];
     const Profile profile = players_.ProfileOf(standing.player);
     rows.push_back({{"position", position},
                     {"value", standing.value},
@@ -155,15 +165,17 @@ Json Api::Page(const Caller& caller, const Board::Ranking& ranking) {
 }
 
 Json Api::BoardPage(const Caller& caller) {
-  return Page(caller, BoardNamed(TextField(caller.body, "statistic")).everyone());
+  return Page(caller, BoardNamed(TextField(caller.body, "statistic")), /*members=*/false);
 }
 
 // All accounts are each other's friends; a guest has none.
 Json Api::FriendsPage(const Caller& caller) {
   Board& board = BoardNamed(TextField(caller.body, "statistic"));
-  if (!players_.ProfileOf(caller.player).accountId.empty()) return Page(caller, board.members());
+  if (!players_.ProfileOf(caller.player).accountId.empty()) return Page(caller, board, true);
+  const bool first = IntField(caller.body, "start", 0, kLargestInt) == 0;
+  IntField(caller.body, "count", 1, kLargestPage);
   const auto own = board.StandingOf(caller.player);
-  return Page(caller, own ? Board::Ranking{*own} : Board::Ranking{});
+  return Rows(caller, own && first ? Board::Ranking{*own} : Board::Ranking{}, 0);
 }
 
 Json Api::RunFunction(const Caller& caller) {
@@ -182,10 +194,12 @@ Json Api::SocialLogin(const Caller& caller) {
   players_.CheckNameFor(players_.OfDevice(deviceId).value_or(0), name);
   const PlayerKey player = PlayerOf(deviceId, /*create=*/true, caller.peer);
   players_.NameAccount(player, name);
-  Json answer = {{"user_id", players_.ProfileOf(player).accountId},
-                 {"token", players_.IssueToken(player, TokenKind::Social)}};
-  for (Board& board : boards_) board.Admit(player);
-  return answer;
+Api::Api(const Clock& clock, const ServiceOptions& options, Stores& stores, Newcomers& newcomers)
+    : database_(stores.Connect()),
+      players_(*database_, clock, options.randomBytes, options.tokenLifetime),
+      newcomers_(newcomers),
+      boards_{stores.OpenBoard(*database_, kBoards[0].name, kBoards[0].keeps),
+              stores.OpenBoard(*database_, kBoards[1].name, kBoards[1].keeps)} {}
 }
 
 // Logging out ends the backend's tokens too: the device logs in again as a guest.

@@ -6,6 +6,7 @@
 #include "services/board.h"
 #include "services/newcomers.h"
 #include "services/players.h"
+#include "services/stores.h"
 
 namespace services {
 
@@ -14,7 +15,7 @@ using Json = nlohmann::json;
 // The JSON calls. Not for two threads at once.
 class Api {
  public:
-  Api(const Clock& clock, ServiceOptions options);
+  Api(const Clock& clock, const ServiceOptions& options, Stores& stores, Newcomers& newcomers);
 
   // Throws a Refusal for whatever it will not do, and then changes nothing. `peer` is the
   // caller's address, empty for the game in the same process.
@@ -44,13 +45,14 @@ class Api {
   Json BackendLogin(PlayerKey player);
   // The device's player; a new one only when `create` and the caller's address may.
   PlayerKey PlayerOf(const std::string& deviceId, bool create, std::string_view peer);
-  Json Page(const Caller& caller, const Board::Ranking& ranking);
+  Json Page(const Caller& caller, Board& board, bool members);
+  Json Rows(const Caller& caller, const Board::Ranking& ranking, std::size_t start);
   Board& BoardNamed(std::string_view statistic);
 
-  Database database_;
+  std::unique_ptr<Sql> database_;
   Players players_;
-  Newcomers newcomers_;
-  std::array<Board, 2> boards_;
+  Newcomers& newcomers_;
+  std::array<std::unique_ptr<Board>, 2> boards_;
 };
 
 }  // namespace services

@@ -26,12 +26,16 @@ void Replace(Board::Ranking& ranking, const std::optional<Board::Standing>& befo
 
 }  // namespace
 
-Board::Board(Database& database, std::string name, Keeps keeps)
-    : database_(database), name_(std::move(name)), keeps_(keeps) {
+std::int64_t Board::Kept(const std::optional<Standing>& before, std::int64_t value) const {
+  return before && keeps_ == Keeps::Sum ? std::min(before->value + value, kHighestSum) : value;
+}
+
+MemoryBoard::MemoryBoard(Sql& database, std::string name, Keeps keeps)
+    : Board(std::move(name), keeps), database_(database) {
   const auto rows = database_.Query(
       "SELECT value, reached, player, player IN (SELECT player FROM accounts) FROM statistics"
       " WHERE name = ? ORDER BY value DESC, reached",
-      name_);
+      this->name());
   while (rows->executeStep()) {
     const Standing standing{rows->getColumn(0).getInt64(), rows->getColumn(1).getInt64(),
                             rows->getColumn(2).getInt64()};
@@ -41,32 +45,39 @@ Board::Board(Database& database, std::string name, Keeps keeps)
   }
 }
 
-std::optional<Board::Standing> Board::StandingOf(PlayerKey player) {
+std::optional<Board::Standing> MemoryBoard::StandingOf(PlayerKey player) {
   const auto row = database_.Query(
-      "SELECT value, reached FROM statistics WHERE name = ? AND player = ?", name_, player);
+      "SELECT value, reached FROM statistics WHERE name = ? AND player = ?", name(), player);
   if (!row->executeStep()) return std::nullopt;
   return Standing{row->getColumn(0).getInt64(), row->getColumn(1).getInt64(), player};
 }
 
-std::optional<int> Board::PositionOf(PlayerKey player) {
+std::optional<int> MemoryBoard::PositionOf(PlayerKey player) {
   const auto standing = StandingOf(player);
   if (!standing) return std::nullopt;
   return static_cast<int>(PlaceOf(everyone_, *standing) - everyone_.begin());
 }
 
-void Board::Submit(PlayerKey player, std::int64_t value, bool isMember) {
+void MemoryBoard::Submit(PlayerKey player, std::int64_t value, bool isMember) {
   const auto before = StandingOf(player);
-  if (before && keeps_ == Keeps::Sum) value = std::min(before->value + value, kHighestSum);
+  value = Kept(before, value);
   if (before && before->value == value) return;
   const Standing after{value, ++latest_, player};
   database_.Execute("REPLACE INTO statistics(name, player, value, reached) VALUES(?, ?, ?, ?)",
-                    name_, player, after.value, after.reached);
+                    name(), player, after.value, after.reached);
   Replace(everyone_, before, after);
   if (isMember) Replace(members_, before, after);
 }
 
-void Board::Admit(PlayerKey player) {
+void MemoryBoard::Admit(PlayerKey player) {
   if (const auto standing = StandingOf(player)) Replace(members_, standing, *standing);
+}
+
+Board::Ranking MemoryBoard::Page(bool members, std::size_t start, std::size_t count) {
+  const Ranking& ranking = members ? members_ : everyone_;
+  if (start >= ranking.size()) return {};
+  const auto first = ranking.begin() + static_cast<std::ptrdiff_t>(start);
+  return {first, first + static_cast<std::ptrdiff_t>(std::min(count, ranking.size() - start))};
 }
 
 }  // namespace services

@@ -8,8 +8,7 @@
 
 namespace services {
 
-// One statistic of every player. The database holds the values; their order is kept in memory,
-// because SQL finds a position only by counting the rows above it.
+// One statistic of every player, and the players' order by it.
 class Board {
  public:
   enum class Keeps { Last, Sum };
@@ -21,23 +20,46 @@ class Board {
   };
   using Ranking = std::vector<Standing>;  // best first
 
-  Board(Database& database, std::string name, Keeps keeps);
+  Board(std::string name, Keeps keeps) : name_(std::move(name)), keeps_(keeps) {}
+  virtual ~Board() = default;
 
   const std::string& name() const { return name_; }
-  const Ranking& everyone() const { return everyone_; }
-  // The players who have a social account.
-  const Ranking& members() const { return members_; }
+  Keeps keeps() const { return keeps_; }
 
-  std::optional<Standing> StandingOf(PlayerKey player);
-  std::optional<int> PositionOf(PlayerKey player);
-  void Submit(PlayerKey player, std::int64_t value, bool isMember);
+  virtual std::optional<Standing> StandingOf(PlayerKey player) = 0;
+  virtual std::optional<int> PositionOf(PlayerKey player) = 0;
+  virtual void Submit(PlayerKey player, std::int64_t value, bool isMember) = 0;
   // The player has opened a social account.
-  void Admit(PlayerKey player);
+  virtual void Admit(PlayerKey player) = 0;
+  // Up to `count` standings from position `start`, best first: of everyone, or of the players who
+  // have a social account.
+  virtual Ranking Page(bool members, std::size_t start, std::size_t count) = 0;
+  // The transaction of the request that submitted or admitted has ended.
+  virtual void Settle(bool /*committed*/) {}
+
+ protected:
+  // What a board holds once `value` is submitted over `before`.
+  std::int64_t Kept(const std::optional<Standing>& before, std::int64_t value) const;
 
  private:
-  Database& database_;
   std::string name_;
   Keeps keeps_;
+};
+
+// A board of this process alone. The database holds the values; their order is kept in memory,
+// because SQL finds a position only by counting the rows above it.
+class MemoryBoard : public Board {
+ public:
+  MemoryBoard(Sql& database, std::string name, Keeps keeps);
+
+  std::optional<Standing> StandingOf(PlayerKey player) override;
+  std::optional<int> PositionOf(PlayerKey player) override;
+  void Submit(PlayerKey player, std::int64_t value, bool isMember) override;
+  void Admit(PlayerKey player) override;
+  Ranking Page(bool members, std::size_t start, std::size_t count) override;
+
+ private:
+  Sql& database_;
   Ranking everyone_, members_;
   std::int64_t latest_ = 0;  // the highest `reached`
 };

@@ -101,8 +101,43 @@ SQLite::Database Open(const std::filesystem::path& folder) {
   }
 }
 
+// Reads a compiled statement in place; resets it when done with, for its next use.
+class Cursor : public SqlRows, public SqlColumn {
+ public:
+  explicit Cursor(SQLite::Statement& statement) : statement_(statement) {}
+  ~Cursor() override { statement_.tryReset(); }
+
+  bool executeStep() override { return statement_.executeStep(); }
+  const SqlColumn& getColumn(int index) const override {
+    column_ = index;
+    return *this;
+  }
+  bool isNull() const override { return statement_.isColumnNull(column_); }
+  std::int64_t getInt64() const override { return statement_.getColumn(column_).getInt64(); }
+  std::string getString() const override { return statement_.getColumn(column_).getString(); }
+
+ private:
+  SQLite::Statement& statement_;
+  mutable int column_ = 0;
+};
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& folder) : connection_(Open(folder)) {}
+
+Sql::Rows Database::Run(const char* sql, std::vector<SqlValue> values) {
+  SQLite::Statement& statement = prepared_.try_emplace(sql, connection_, sql).first->second;
+  auto cursor = std::make_unique<Cursor>(statement);
+  int index = 0;
+  for (SqlValue& value : values) {
+    ++index;
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+      statement.bind(index, *number);
+    } else {
+      statement.bind(index, std::get<std::string>(value));
+    }
+  }
+  return cursor;
+}
 
 }  // namespace services

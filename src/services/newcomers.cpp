@@ -45,6 +45,7 @@ void Newcomers::Forget(Clock::UtcTime now) {
 
 bool Newcomers::Admit(std::string_view address) {
   if (address.empty()) return true;
+  const std::scoped_lock lock{inUse_};
   const Clock::UtcTime now = clock_.UtcNow();
   const std::string group = AddressGroup(address);
   auto found = buckets_.find(group);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +16,7 @@ class Newcomers {
   Newcomers(const Clock& clock, int perHour) : clock_(clock), perHour_(perHour) {}
 
   // Takes one from the address's bucket; false when it is empty. The empty address is the
-  // game's own, in the same process, and is never limited.
+  // game's own, in the same process, and is never limited. Any number of threads may call it.
   bool Admit(std::string_view address);
 
  private:
@@ -29,6 +30,7 @@ class Newcomers {
 
   const Clock& clock_;
   int perHour_;
+  std::mutex inUse_;
   std::unordered_map<std::string, Bucket> buckets_;  // addresses with a bucket not full
 };
 

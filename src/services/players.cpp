@@ -14,7 +14,7 @@ constexpr std::int64_t kMostPlayers = 1'000'000;
 constexpr int kTokensKept = 8;  // of each kind, for each player
 constexpr std::size_t kTokenBytes = 32, kIdBytes = 8;
 
-std::optional<PlayerKey> KeyFrom(const Database::Statement& query) {
+std::optional<PlayerKey> KeyFrom(const Sql::Rows& query) {
   if (!query->executeStep()) return std::nullopt;
   return query->getColumn(0).getInt64();
 }

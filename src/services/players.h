@@ -23,7 +23,7 @@ class Players {
  public:
   enum class TokenKind { Backend, Social };
 
-  Players(Database& database, const Clock& clock, RandomBytes random,
+  Players(Sql& database, const Clock& clock, RandomBytes random,
           std::chrono::seconds tokenLifetime)
       : database_(database),
         clock_(clock),
@@ -50,7 +50,7 @@ class Players {
  private:
   std::int64_t Now() const;
 
-  Database& database_;
+  Sql& database_;
   const Clock& clock_;
   RandomBytes random_;
   std::chrono::seconds tokenLifetime_;

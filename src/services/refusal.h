@@ -15,6 +15,7 @@ enum class Status {
   TooLarge = 413,
   TooMany = 429,
   Broken = 500,
+  Unavailable = 503,
   Full = 507,
 };
 

@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <condition_variable>
 #include <mutex>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
+#include "services/newcomers.h"
 
 // The game's web service; docs/protocol.md describes what it speaks.
 namespace services {
@@ -40,8 +43,11 @@ void SecureRandomBytes(std::span<std::uint8_t> bytes);
 // Guessable, so only for runs that must repeat.
 RandomBytes SeededRandomBytes(std::uint64_t seed);
 
+class Stores;
+
 struct ServiceOptions {
-  std::filesystem::path folder;  // of the database; left empty, nothing is kept
+  std::filesystem::path folder;    // of the database; left empty, nothing is kept
+  std::shared_ptr<Stores> stores;  // in place of the folder's database, when given
   int gate = 112;                // the game's current version, which is also the gift gate
   RandomBytes randomBytes = SecureRandomBytes;
   std::chrono::seconds tokenLifetime = std::chrono::hours{24};
@@ -62,10 +68,18 @@ class Service {
   Response Handle(const Request& request);
 
  private:
+  // An Api of its own for the caller, made on first need, up to the stores' connections.
+  std::unique_ptr<Api> Borrow();
+  void GiveBack(std::unique_ptr<Api> api);
+
   const Clock& clock_;
-  int gate_;
-  std::mutex apiInUse_;
-  std::unique_ptr<Api> api_;
+  ServiceOptions options_;  // its random bytes shared by every Api
+  std::shared_ptr<Stores> stores_;
+  Newcomers newcomers_;
+  std::mutex apisInUse_;
+  std::condition_variable apiFree_;
+  std::vector<std::unique_ptr<Api>> idle_;
+  int made_ = 0;
 };
 
 }  // namespace services
