@@ -46,6 +46,14 @@ class Board {
   Keeps keeps_;
 };
 
+// The service's boards.
+struct BoardKind {
+  const char* name;
+  Board::Keeps keeps;
+};
+inline constexpr BoardKind kBoards[] = {{"Score", Board::Keeps::Last},
+                                        {"Coins", Board::Keeps::Sum}};
+
 // A board of this process alone. The database holds the values; their order is kept in memory,
 // because SQL finds a position only by counting the rows above it.
 class MemoryBoard : public Board {

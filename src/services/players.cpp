@@ -108,9 +108,9 @@ std::string Players::IssueToken(PlayerKey player, TokenKind kind) {
   database_.Execute("DELETE FROM tokens WHERE player = ? AND issued <= ?", player,
                     now - tokenLifetime_.count());
   database_.Execute(
-      "DELETE FROM tokens WHERE serial IN (SELECT serial FROM tokens WHERE player = ? AND kind = ?"
-      " ORDER BY serial DESC LIMIT -1 OFFSET ?)",
-      player, static_cast<int>(kind), kTokensKept);
+      "DELETE FROM tokens WHERE player = ? AND kind = ? AND serial NOT IN (SELECT serial FROM"
+      " tokens WHERE player = ? AND kind = ? ORDER BY serial DESC LIMIT ?)",
+      player, static_cast<int>(kind), player, static_cast<int>(kind), kTokensKept);
   return token;
 }
 

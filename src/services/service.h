@@ -1,11 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <condition_variable>
 #include <mutex>
 #include <span>
 #include <stdexcept>
@@ -48,7 +48,7 @@ class Stores;
 struct ServiceOptions {
   std::filesystem::path folder;    // of the database; left empty, nothing is kept
   std::shared_ptr<Stores> stores;  // in place of the folder's database, when given
-  int gate = 112;                // the game's current version, which is also the gift gate
+  int gate = 112;                  // the game's current version, which is also the gift gate
   RandomBytes randomBytes = SecureRandomBytes;
   std::chrono::seconds tokenLifetime = std::chrono::hours{24};
   int newcomersPerHour = 60;  // players that one address may create, at most this many at once

@@ -7,6 +7,7 @@
 
 #include "host/system/system_clock.h"
 #include "services/server.h"
+#include "stores/shared_stores.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ void Serve(const services::ServerOptions& serving, const services::ServiceOption
 }  // namespace
 
 int main(int argc, char** argv) try {
-  std::string listen = "127.0.0.1:8470", folder;
+  std::string listen = "127.0.0.1:8470", folder, database, boards;
+  int connections = 8;
   services::ServerOptions serving;
   services::ServiceOptions options;
   CLI::App app{"Orvik Zevor's web service: logins, statistics and leaderboards"};
@@ -66,9 +68,22 @@ int main(int argc, char** argv) try {
   app.add_option("--token-hours", tokenHours, "How long a login's token lasts")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  auto* databaseOption = app.add_option(
+      "--database", database,
+      "postgresql://USER@HOST:PORT/NAME: accounts and statistics, shared with other processes");
+  app.add_option("--boards", boards, "redis://HOST:PORT: the boards' order, shared likewise")
+      ->needs(databaseOption);
+  databaseOption->needs(app.get_option("--boards"))->excludes(app.get_option("--data"));
+  app.add_option("--connections", connections,
+                 "With --database: requests answered at once, each on connections of its own")
+      ->check(CLI::Range(1, 64))
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   options.folder = folder;
   options.tokenLifetime = std::chrono::hours{tokenHours};
+  if (!database.empty()) {
+    options.stores = std::make_shared<stores::SharedStores>(database, boards, connections);
+  }
   const Endpoint endpoint = ParseEndpoint(listen);
   serving.address = endpoint.address;
   serving.port = endpoint.port;

@@ -1,0 +1,263 @@
+#include "stores/shared_board.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <ranges>
+
+#include "services/refusal.h"
+
+namespace stores {
+namespace {
+
+using services::PlayerKey;
+using services::Refusal;
+using services::Status;
+
+constexpr std::int64_t kHighestSum = (std::int64_t{1} << 53) - 1;  // as on the embedded board
+constexpr int kReplayBatch = 20'000, kSweepBatch = 10'000;         // rows
+constexpr std::size_t kMarkBatch = 64;                             // rows
+constexpr auto kMarkPatience = std::chrono::milliseconds{250};
+
+// The keys, in the order that the scripts take them.
+enum Key { kEveryone, kMembers, kAt, kReady, kReached, kReplaying };
+
+// A member of a sorted set is "REACHED:PLAYER" with REACHED as 16 hexadecimal digits, so that of
+// equal scores (the negated value) the one reached first sorts first, and texts compare as the
+// numbers do.
+std::string MemberOf(const services::Board::Standing& standing) {
+  return fmt::format("{:016x}:{}", standing.reached, standing.player);
+}
+
+// KEYS: everyone, members, at, ready, reached. ARGV: player, value, member, is a member (0 or 1).
+const RedisScript kPlace{R"lua(
+local old = redis.call('HGET', KEYS[3], ARGV[1])
+local member, score = ARGV[3], -tonumber(ARGV[2])
+if old == member then
+  if ARGV[4] == '1' then redis.call('ZADD', KEYS[2], score, member) end
+  return 0
+end
+local admitted = ARGV[4] == '1'
+if old then
+  if string.sub(old, 1, 16) > string.sub(member, 1, 16) then return 0 end
+  redis.call('ZREM', KEYS[1], old)
+  if redis.call('ZREM', KEYS[2], old) == 1 then admitted = true end
+end
+redis.call('ZADD', KEYS[1], score, member)
+if admitted then redis.call('ZADD', KEYS[2], score, member) end
+redis.call('HSET', KEYS[3], ARGV[1], member)
+if redis.call('EXISTS', KEYS[4]) == 1 then
+  local reached = tonumber(string.sub(member, 1, 16), 16)
+  if reached > tonumber(redis.call('GET', KEYS[5]) or '0') then
+    redis.call('SET', KEYS[5], string.format('%d', reached))
+  end
+end
+return 1
+)lua"};
+
+// KEYS: a set, at, ready. ARGV: player. The position from 0; -1 without a value; -2 while the
+// board is being rebuilt.
+const RedisScript kRank{R"lua(
+if redis.call('EXISTS', KEYS[3]) == 0 then return -2 end
+local member = redis.call('HGET', KEYS[2], ARGV[1])
+if not member then return -1 end
+return redis.call('ZRANK', KEYS[1], member) or -1
+)lua"};
+
+// KEYS: ready, reached, replaying. ARGV: the latest reached that was replayed.
+const RedisScript kReplayed{R"lua(
+if tonumber(ARGV[1]) > tonumber(redis.call('GET', KEYS[2]) or '0') then
+  redis.call('SET', KEYS[2], ARGV[1])
+end
+redis.call('SET', KEYS[1], '1')
+redis.call('DEL', KEYS[3])
+return 1
+)lua"};
+
+[[noreturn]] void Rebuilding() {
+  throw Refusal(Status::Unavailable, "The boards are being rebuilt; try again.");
+}
+
+std::int64_t Number(std::string_view text) {
+  std::int64_t number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  return number;
+}
+
+// "{1,2,3}", an array as PostgreSQL reads it from text.
+template <class Field>
+std::string ArrayOf(const std::vector<services::Board::Standing>& standings, Field field) {
+  return fmt::format("{{{}}}", fmt::join(standings | std::views::transform(field), ","));
+}
+
+}  // namespace
+
+SharedBoard::SharedBoard(Postgres& database, const std::string& redisUrl, const std::string& prefix,
+                         std::string name, Keeps keeps)
+    : Board(std::move(name), keeps), database_(database), redis_(redisUrl) {
+  for (const char* key : {"everyone", "members", "at", "ready", "reached", "replaying"}) {
+    keys_.push_back(fmt::format("{}:board:{}:{}", prefix, this->name(), key));
+  }
+}
+
+std::optional<services::Board::Standing> SharedBoard::StandingOf(PlayerKey player) {
+  const auto row = database_.Query(
+      "SELECT value, reached FROM statistics WHERE name = ? AND player = ?", name(), player);
+  if (!row->executeStep()) return std::nullopt;
+  return Standing{row->getColumn(0).getInt64(), row->getColumn(1).getInt64(), player};
+}
+
+std::optional<int> SharedBoard::PositionOf(PlayerKey player) {
+  const RedisReply rank =
+      redis_.Run(kRank, {keys_[kEveryone], keys_[kAt], keys_[kReady]}, {std::to_string(player)});
+  if (rank.integer == -2) Rebuilding();
+  if (rank.integer < 0) return std::nullopt;
+  return static_cast<int>(rank.integer);
+}
+
+void SharedBoard::Submit(PlayerKey player, std::int64_t value, bool isMember) {
+  // The new `reached` is drawn once the row is locked, so that it grows in the order of commits.
+  const auto row =
+      keeps() == Keeps::Last
+          ? database_.Query(
+                "INSERT INTO statistics AS s(name, player, value, reached)"
+                " VALUES(?, ?, ?, nextval('reached')) ON CONFLICT(name, player) DO UPDATE"
+                " SET value = excluded.value, reached = nextval('reached'), published = false"
+                " WHERE s.value <> excluded.value RETURNING value, reached",
+                name(), player, value)
+          : database_.Query(
+                "INSERT INTO statistics AS s(name, player, value, reached)"
+                " VALUES(?, ?, LEAST(?, 9007199254740991), nextval('reached'))"
+                " ON CONFLICT(name, player) DO UPDATE"
+                " SET value = LEAST(s.value + excluded.value, 9007199254740991),"
+                " reached = nextval('reached'), published = false"
+                " WHERE s.value <> LEAST(s.value + excluded.value, 9007199254740991)"
+                " RETURNING value, reached",
+                name(), player, std::min(value, kHighestSum));
+  if (!row->executeStep()) return;  // the same value as before
+  const Standing after{row->getColumn(0).getInt64(), row->getColumn(1).getInt64(), player};
+  // The value is kept once it is committed; what Redis misses now, the keeper places later.
+  try {
+    Place({{after, isMember}});
+    MarkPublished(false);
+  } catch (const Refusal&) {
+  }
+}
+
+void SharedBoard::Admit(PlayerKey player) {
+  std::vector<Row> rows;
+  const auto found = database_.Query(
+      "UPDATE statistics SET published = false WHERE name = ? AND player = ?"
+      " RETURNING value, reached",
+      name(), player);
+  while (found->executeStep()) {
+    rows.push_back({{found->getColumn(0).getInt64(), found->getColumn(1).getInt64(), player},
+                    /*isMember=*/true});
+  }
+  if (rows.empty()) return;
+  try {
+    Place(rows);
+    MarkPublished(true);
+  } catch (const Refusal&) {
+  }
+}
+
+services::Board::Ranking SharedBoard::Page(bool members, std::size_t start, std::size_t count) {
+  const auto replies =
+      redis_.Pipeline({{"EXISTS", keys_[kReady]},
+                       {"ZRANGE", keys_[members ? kMembers : kEveryone], std::to_string(start),
+                        std::to_string(start + count - 1), "WITHSCORES"}});
+  if (replies[0].integer != 1) Rebuilding();
+  Ranking page;
+  const auto& list = replies[1].list;
+  for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
+    const std::string_view member = list[i].text;
+    page.push_back({.value = static_cast<std::int64_t>(-std::stod(list[i + 1].text)),
+                    .reached = std::stoll(std::string{member.substr(0, 16)}, nullptr, 16),
+                    .player = Number(member.substr(17))});
+  }
+  return page;
+}
+
+std::int64_t SharedBoard::Place(const std::vector<Row>& rows) {
+  std::vector<std::vector<std::string>> arguments;
+  std::int64_t latest = 0;
+  for (const Row& row : rows) {
+    arguments.push_back({std::to_string(row.standing.player), std::to_string(row.standing.value),
+                         MemberOf(row.standing), row.isMember ? "1" : "0"});
+    latest = std::max(latest, row.standing.reached);
+  }
+  redis_.RunEach(kPlace, {keys_.begin(), keys_.begin() + kReplaying}, arguments);
+  for (const Row& row : rows) placed_.push_back(row.standing);
+  return latest;
+}
+
+// A row already published, or changed since, is left as it is.
+void SharedBoard::MarkPublished(bool now) {
+  const auto due = std::chrono::steady_clock::now();
+  if (placed_.empty() ||
+      (!now && placed_.size() < kMarkBatch && due - lastMarked_ < kMarkPatience)) {
+    return;
+  }
+  database_.Execute(
+      "UPDATE statistics SET published = true"
+      " FROM unnest(?::bigint[], ?::bigint[]) AS placed(player, reached)"
+      " WHERE statistics.name = ? AND statistics.player = placed.player"
+      " AND statistics.reached = placed.reached AND NOT statistics.published",
+      ArrayOf(placed_, &Standing::player), ArrayOf(placed_, &Standing::reached), name());
+  placed_.clear();
+  lastMarked_ = due;
+}
+
+bool SharedBoard::Replay(std::int64_t after) {
+  const auto locked = redis_.Command({"SET", keys_[kReplaying], "1", "NX", "PX", "30000"});
+  if (locked.kind == RedisReply::Kind::Nil) return false;
+  std::int64_t latest = after;
+  for (;;) {
+    std::vector<Row> rows;
+    const auto found = database_.Query(
+        "SELECT player, value, reached, player IN (SELECT player FROM accounts) FROM statistics"
+        " WHERE name = ? AND reached > ? ORDER BY reached LIMIT ?",
+        name(), latest, kReplayBatch);
+    while (found->executeStep()) {
+      rows.push_back({{found->getColumn(1).getInt64(), found->getColumn(2).getInt64(),
+                       found->getColumn(0).getInt64()},
+                      found->getColumn(3).getString() == "t"});
+    }
+    if (rows.empty()) break;
+    latest = std::max(latest, Place(rows));
+    placed_.clear();  // a replay places what is published already
+    redis_.Command({"PEXPIRE", keys_[kReplaying], "30000"});
+  }
+  redis_.Run(kReplayed, {keys_[kReady], keys_[kReached], keys_[kReplaying]},
+             {std::to_string(latest)});
+  return true;
+}
+
+void SharedBoard::Keep() {
+  const auto state = redis_.Pipeline({{"EXISTS", keys_[kReady]}, {"GET", keys_[kReached]}});
+  if (state[0].integer != 1) {
+    if (!Replay(0)) return;
+  } else {
+    const auto published = database_.Query(
+        "SELECT coalesce(max(reached), 0) FROM statistics WHERE name = ? AND published", name());
+    published->executeStep();
+    const std::int64_t placed = Number(state[1].text);
+    if (published->getColumn(0).getInt64() > placed && !Replay(placed)) return;
+  }
+  std::vector<Row> rows;
+  const auto unpublished = database_.Query(
+      "SELECT player, value, reached, player IN (SELECT player FROM accounts) FROM statistics"
+      " WHERE name = ? AND NOT published LIMIT ?",
+      name(), kSweepBatch);
+  while (unpublished->executeStep()) {
+    rows.push_back({{unpublished->getColumn(1).getInt64(), unpublished->getColumn(2).getInt64(),
+                     unpublished->getColumn(0).getInt64()},
+                    unpublished->getColumn(3).getString() == "t"});
+  }
+  if (rows.empty()) return;
+  Place(rows);
+  MarkPublished(true);
+}
+
+}  // namespace stores
