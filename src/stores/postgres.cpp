@@ -78,11 +78,15 @@ void Postgres::Connect() {
   prepared_.clear();
   connection_ = PQconnectdb(url_.c_str());
   if (PQstatus(connection_) != CONNECTION_OK) {
-    fmt::print(stderr, "The service cannot reach its database: {}", PQerrorMessage(connection_));
+    if (!away_) {
+      fmt::print(stderr, "The service cannot reach its database: {}", PQerrorMessage(connection_));
+    }
+    away_ = true;
     PQfinish(connection_);
     connection_ = nullptr;
     Unavailable();
   }
+  away_ = false;
   // Notices (such as "relation already exists, skipping") are not the service's news.
   PQsetNoticeProcessor(
       connection_, [](void*, const char*) {}, nullptr);

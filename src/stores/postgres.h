@@ -37,6 +37,7 @@ class Postgres : public services::Sql {
   std::string url_;
   pg_conn* connection_ = nullptr;
   std::map<const char*, std::string> prepared_;  // the statement's name on this connection
+  bool away_ = false;  // since the last connection failed; so that an outage is logged once
 };
 
 // "SELECT ? WHERE ?" as "SELECT $1 WHERE $2", leaving quoted text as it is.

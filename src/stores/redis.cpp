@@ -92,7 +92,8 @@ void Redis::Connect() {
 
 void Redis::Lost() {
   if (context_ != nullptr) {
-    fmt::print(stderr, "The service lost its boards' store: {}\n", context_->errstr);
+    if (!away_) fmt::print(stderr, "The service lost its boards' store: {}\n", context_->errstr);
+    away_ = true;
     redisFree(context_);
     context_ = nullptr;
   }
@@ -129,6 +130,7 @@ std::vector<RedisReply> Redis::Pipeline(const std::vector<std::vector<std::strin
     }
     freeReplyObject(raw);
   }
+  away_ = false;
   if (!error.empty()) throw std::runtime_error(error);
   return replies;
 }

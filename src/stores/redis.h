@@ -53,6 +53,7 @@ class Redis {
   int port_ = 6379;
   redisContext* context_ = nullptr;
   std::set<std::string> loaded_;  // scripts that this connection's server holds
+  bool away_ = false;             // since the last answer; so that an outage is logged once
 };
 
 }  // namespace stores

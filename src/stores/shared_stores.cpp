@@ -87,7 +87,10 @@ SharedStores::SharedStores(std::string databaseUrl, std::string boardsUrl, int c
   try {
     Postgres database{databaseUrl_};
     Migrate(database);
-    Redis{boardsUrl_}.Command({"PING"});
+    // A process starts with its boards whole, unless another is rebuilding them.
+    for (const services::BoardKind& kind : services::kBoards) {
+      SharedBoard{database, boardsUrl_, prefix_, kind.name, kind.keeps}.Keep();
+    }
   } catch (const services::ServiceError&) {
     throw;
   } catch (const std::exception& error) {
