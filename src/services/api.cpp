@@ -194,12 +194,10 @@ Json Api::SocialLogin(const Caller& caller) {
   players_.CheckNameFor(players_.OfDevice(deviceId).value_or(0), name);
   const PlayerKey player = PlayerOf(deviceId, /*create=*/true, caller.peer);
   players_.NameAccount(player, name);
-Api::Api(const Clock& clock, const ServiceOptions& options, Stores& stores, Newcomers& newcomers)
-    : database_(stores.Connect()),
-      players_(*database_, clock, options.randomBytes, options.tokenLifetime),
-      newcomers_(newcomers),
-      boards_{stores.OpenBoard(*database_, kBoards[0].name, kBoards[0].keeps),
-              stores.OpenBoard(*database_, kBoards[1].name, kBoards[1].keeps)} {}
+  Json answer = {{"user_id", players_.ProfileOf(player).accountId},
+                 {"token", players_.IssueToken(player, TokenKind::Social)}};
+  for (const auto& board : boards_) board->Admit(player);
+  return answer;
 }
 
 // Logging out ends the backend's tokens too: the device logs in again as a guest.

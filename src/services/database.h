@@ -25,9 +25,6 @@ class Database : public Sql {
   void Commit() override { connection_.exec("COMMIT"); }
   void Rollback() override { connection_.exec("ROLLBACK"); }
 
-  // All or nothing: what is not committed is rolled back when it goes out of scope.
-  SQLite::Transaction Begin() { return SQLite::Transaction{connection_}; }
-
  private:
   SQLite::Database connection_;
   std::map<const char*, SQLite::Statement> prepared_;

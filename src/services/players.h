@@ -23,8 +23,7 @@ class Players {
  public:
   enum class TokenKind { Backend, Social };
 
-  Players(Sql& database, const Clock& clock, RandomBytes random,
-          std::chrono::seconds tokenLifetime)
+  Players(Sql& database, const Clock& clock, RandomBytes random, std::chrono::seconds tokenLifetime)
       : database_(database),
         clock_(clock),
         random_(std::move(random)),

@@ -135,29 +135,29 @@ void SharedBoard::Submit(PlayerKey player, std::int64_t value, bool isMember) {
                 " RETURNING value, reached",
                 name(), player, std::min(value, kHighestSum));
   if (!row->executeStep()) return;  // the same value as before
-  const Standing after{row->getColumn(0).getInt64(), row->getColumn(1).getInt64(), player};
-  // The value is kept once it is committed; what Redis misses now, the keeper places later.
-  try {
-    Place({{after, isMember}});
-    MarkPublished(false);
-  } catch (const Refusal&) {
-  }
+  unplaced_.push_back(
+      {{row->getColumn(0).getInt64(), row->getColumn(1).getInt64(), player}, isMember});
 }
 
 void SharedBoard::Admit(PlayerKey player) {
-  std::vector<Row> rows;
   const auto found = database_.Query(
       "UPDATE statistics SET published = false WHERE name = ? AND player = ?"
       " RETURNING value, reached",
       name(), player);
   while (found->executeStep()) {
-    rows.push_back({{found->getColumn(0).getInt64(), found->getColumn(1).getInt64(), player},
-                    /*isMember=*/true});
+    unplaced_.push_back({{found->getColumn(0).getInt64(), found->getColumn(1).getInt64(), player},
+                         /*isMember=*/true});
   }
-  if (rows.empty()) return;
+}
+
+// A value is kept once it is committed; what Redis misses now, the keeper places later.
+void SharedBoard::Settle(bool committed) {
+  std::vector<Row> rows;
+  rows.swap(unplaced_);
+  if (!committed || rows.empty()) return;
   try {
     Place(rows);
-    MarkPublished(true);
+    MarkPublished(false);
   } catch (const Refusal&) {
   }
 }

@@ -26,6 +26,8 @@ class SharedBoard : public services::Board {
   void Submit(services::PlayerKey player, std::int64_t value, bool isMember) override;
   void Admit(services::PlayerKey player) override;
   Ranking Page(bool members, std::size_t start, std::size_t count) override;
+  // Places in Redis what the request committed.
+  void Settle(bool committed) override;
 
   // The keeper's round: rebuilds what Redis lacks, then places what is unpublished. Only one
   // process rebuilds a board at a time.
@@ -46,6 +48,7 @@ class SharedBoard : public services::Board {
   Postgres& database_;
   Redis redis_;
   std::vector<std::string> keys_;  // the board's keys in Redis, as the scripts take them
+  std::vector<Row> unplaced_;      // submitted or admitted in the request's transaction
   std::vector<Standing> placed_;   // to be marked published
   std::chrono::steady_clock::time_point lastMarked_;
 };

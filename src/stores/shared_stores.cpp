@@ -26,13 +26,14 @@ constexpr const char* kMigrations[] = {
   CREATE TABLE accounts(
     player BIGINT PRIMARY KEY REFERENCES players,
     id TEXT NOT NULL UNIQUE,
-    name TEXT NOT NULL);
-  CREATE UNIQUE INDEX accounts_by_name ON accounts(lower(name));
+    name TEXT NOT NULL,
+    name_key TEXT NOT NULL UNIQUE);  -- names compare as they read
   CREATE TABLE tokens(
     serial BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
     hash TEXT NOT NULL UNIQUE,
     kind INTEGER NOT NULL,
-    player BIGINT NOT NULL REFERENCES players);
+    player BIGINT NOT NULL REFERENCES players,
+    issued BIGINT NOT NULL);  -- seconds since 1970
   CREATE INDEX tokens_by_player ON tokens(player, kind);
   CREATE SEQUENCE reached;
   CREATE TABLE statistics(

@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "host/system/curl_http.h"
 #include "lab/headless.h"
 #include "platform/random_source.h"
+#include "services/server.h"
 #include "services/service.h"
 #include "stores/postgres.h"
 #include "stores/redis.h"
@@ -77,6 +79,14 @@ class SharedStoresTest : public testing::Test {
   }
   std::string Page(const std::string& token) {
     return Settled("/backend/board", R"({"statistic":"Score","start":0,"count":100})", token).body;
+  }
+  // Whether the page comes to hold `text` within a few of the keeper's rounds.
+  bool PageComesToHold(const std::string& token, const std::string& text) {
+    for (int wait = 0; wait < 100; ++wait) {
+      if (Page(token).find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
   }
 
   const std::string prefix = fmt::format("test_{}", getpid());
@@ -175,17 +185,14 @@ TEST_F(SharedStoresTest, WhatRedisMissedIsPlaced) {
   database.RunScript(
       "UPDATE statistics SET value = 99, reached = nextval('reached'), published = false"
       " WHERE player = (SELECT max(player) FROM statistics)");
-  EXPECT_NE(Page(first).find(R"("value":99)"), std::string::npos) << Page(first);
+  EXPECT_TRUE(PageComesToHold(first, R"("value":99)")) << Page(first);
   // The same player's row again, now as if Redis were restored from an old copy.
   stores::Redis redis{redisUrl};
   redis.Command({"SET", prefix + ":board:Score:reached", "0"});
   database.RunScript(
       "UPDATE statistics SET value = 3, reached = nextval('reached'), published = true"
       " WHERE player = (SELECT max(player) FROM statistics)");
-  for (int wait = 0; wait < 60 && Page(first).find(R"("value":3)") == std::string::npos; ++wait) {
-    std::this_thread::sleep_for(50ms);
-  }
-  EXPECT_NE(Page(first).find(R"("value":3)"), std::string::npos) << Page(first);
+  EXPECT_TRUE(PageComesToHold(first, R"("value":3)")) << Page(first);
 }
 
 // Both stores drop every connection, as when they restart: the next calls are refused or answered,
@@ -205,6 +212,32 @@ TEST_F(SharedStoresTest, ConnectionsThatBreakAreMadeAgain) {
             R"({"statistics":[{"name":"Score","value":41}]})");
   EXPECT_EQ(Settled("/backend/function", R"({"function":"helloWorld"})", token).body,
             R"({"messageValue":0})");
+}
+
+// Two services over the same stores, as two processes behind one proxy, take turns with fifty
+// clients' wins: every sum is whole, and both see the same board.
+TEST_F(SharedStoresTest, TwoServicesOverTheSameStoresLoseNoUpdate) {
+  constexpr int kClients = 50, kRounds = 4;
+  services::Service second{
+      clock, {.stores = std::make_shared<stores::SharedStores>(databaseUrl, redisUrl, 4, prefix)}};
+  const services::ServerOptions roomy{.connectionsPerAddress = kClients * kRounds,
+                                      .mostWaiting = kClients * kRounds};
+  const services::Server one{*shared, roomy}, other{second, roomy};
+  std::vector<std::string> tokens;
+  for (int client = 0; client < kClients; ++client) tokens.push_back(LogIn(client));
+  CurlHttp http{std::chrono::seconds{60}};
+  std::vector<std::shared_ptr<const HttpReply>> replies;
+  for (int i = 0; i < kClients * kRounds; ++i) {
+    replies.push_back(http.PostJson((i % 2 == 0 ? one : other).url() + "/backend/statistics/submit",
+                                    R"({"statistic":"Coins","value":3})", tokens[i % kClients]));
+  }
+  http.Finish();
+  for (const auto& reply : replies) EXPECT_EQ(reply->error, "");
+  const std::string board = R"({"statistic":"Coins","start":0,"count":100})";
+  const Json page = Json::parse(Post(second, "/backend/board", board, tokens[0]).body);
+  EXPECT_EQ(page["rows"].size(), kClients);
+  for (const Json& row : page["rows"]) EXPECT_EQ(row["value"], 3 * kRounds);
+  EXPECT_EQ(Post(*shared, "/backend/board", board, tokens[0]).body, page.dump());
 }
 
 // Migrations are applied once; a schema newer than the service is refused with a reason.

@@ -263,8 +263,8 @@ class Bench {
         "INSERT INTO players(id, device_hash) SELECT substr(md5(i::text), 1, 16),"
         " encode(sha256(convert_to('bench-' || lpad(i::text, 16, '0'), 'UTF8')), 'hex')"
         " FROM generate_series(1, {0}) AS i;"
-        "INSERT INTO accounts(player, id, name) SELECT key, substr(md5('a' || key), 1, 16),"
-        " 'p' || key FROM players WHERE key % 10 = 0;"
+        "INSERT INTO accounts(player, id, name, name_key) SELECT key,"
+        " substr(md5('a' || key), 1, 16), 'p' || key, 'p' || key FROM players WHERE key % 10 = 0;"
         "INSERT INTO statistics(name, player, value, reached, published)"
         " SELECT name, key, (random() * 1000000)::bigint, nextval('reached'), true"
         " FROM players, (VALUES ('Score'), ('Coins')) AS boards(name);"
@@ -294,8 +294,9 @@ class Bench {
                          fmt::format("{:016x}", player * 2654435761ULL),
                          services::HashOf(Device(player)));
         if (player % 10 == 0) {
-          database.Execute("INSERT INTO accounts(player, id, name) VALUES(?, ?, ?)", player,
-                           fmt::format("{:016x}", player * 40503ULL), fmt::format("p{}", player));
+          database.Execute("INSERT INTO accounts(player, id, name, name_key) VALUES(?, ?, ?, ?)",
+                           player, fmt::format("{:016x}", player * 40503ULL),
+                           fmt::format("p{}", player), fmt::format("p{}", player));
         }
       }
       std::mt19937 random{1};
