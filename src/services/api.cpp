@@ -13,7 +13,7 @@ namespace {
 using TokenKind = Players::TokenKind;
 
 constexpr std::string_view kTitle = "orvik-zevor";
-constexpr int kLargestPage = 100;  // rows
+constexpr int kLargestPage = Players::kLargestPage;  // rows
 constexpr int kLargestInt = std::numeric_limits<int>::max();
 constexpr std::size_t kLongestText = 200, kShortestDeviceId = 16;
 
@@ -150,10 +150,13 @@ Json Api::Page(const Caller& caller, Board& board, bool members) {
 }
 
 Json Api::Rows(const Caller& caller, const Board::Ranking& ranking, std::size_t start) {
+  std::vector<PlayerKey> players;
+  for (const Board::Standing& standing : ranking) players.push_back(standing.player);
+  const std::vector<Profile> profiles = players_.ProfilesOf(players);
   Json rows = Json::array();
   for (std::size_t position = start; position < start + ranking.size(); ++position) {
     const Board::Standing& standing = ranking[position - start];
-    const Profile profile = players_.ProfileOf(standing.player);
+    const Profile& profile = profiles[position - start];
     rows.push_back({{"position", position},
                     {"value", standing.value},
                     {"displayName", profile.displayName},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "services/names.h"
 #include "services/refusal.h"
@@ -86,18 +87,51 @@ PlayerKey Players::OfAccount(const std::string& accountId) {
   return *player;
 }
 
-Profile Players::ProfileOf(PlayerKey player) {
-  const auto row = database_.Query(
-      "SELECT players.id, display_name, accounts.id, name FROM players"
-      " LEFT JOIN accounts ON player = key WHERE key = ?",
-      player);
-  row->executeStep();
+namespace {
+
+// From a row of players.id, display_name, accounts.id and name.
+Profile ProfileFrom(const Sql::Rows& row) {
   Profile profile{row->getColumn(0).getString(), row->getColumn(1).getString(),
                   row->getColumn(2).getString(), row->getColumn(3).getString()};
   const int number = std::stoi(profile.id.substr(0, 6), nullptr, 16);
   if (profile.name.empty()) profile.name = "Guest " + std::to_string(1000 + number % 9000);
   profile.picture = number;
   return profile;
+}
+
+// The query of ProfilesOf, with a parameter for each player of a page.
+const std::string kProfilesOfPage = [] {
+  std::string sql =
+      "SELECT players.id, display_name, accounts.id, name, key FROM players"
+      " LEFT JOIN accounts ON player = key WHERE key IN (?";
+  for (std::size_t i = 1; i < Players::kLargestPage; ++i) sql += ", ?";
+  return sql + ")";
+}();
+
+}  // namespace
+
+Profile Players::ProfileOf(PlayerKey player) {
+  const auto row = database_.Query(
+      "SELECT players.id, display_name, accounts.id, name FROM players"
+      " LEFT JOIN accounts ON player = key WHERE key = ?",
+      player);
+  row->executeStep();
+  return ProfileFrom(row);
+}
+
+std::vector<Profile> Players::ProfilesOf(std::span<const PlayerKey> players) {
+  std::vector<SqlValue> keys(kLargestPage, SqlValue{PlayerKey{0}});  // no player's key
+  std::copy(players.begin(), players.begin() + std::min(players.size(), kLargestPage),
+            keys.begin());
+  const auto rows = database_.QueryList(kProfilesOfPage.c_str(), std::move(keys));
+  std::unordered_map<PlayerKey, Profile> found;
+  while (rows->executeStep()) found.emplace(rows->getColumn(4).getInt64(), ProfileFrom(rows));
+  std::vector<Profile> profiles;
+  for (const PlayerKey player : players) {
+    const auto profile = found.find(player);
+    profiles.push_back(profile != found.end() ? profile->second : ProfileOf(player));
+  }
+  return profiles;
 }
 
 std::string Players::IssueToken(PlayerKey player, TokenKind kind) {

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "services/database.h"
 #include "services/service.h"
@@ -35,7 +37,11 @@ class Players {
   // Refuses a token that is unknown, ended or older than its lifetime.
   PlayerKey OfToken(const std::string& token, TokenKind kind);
   PlayerKey OfAccount(const std::string& accountId);
+  static constexpr std::size_t kLargestPage = 100;  // players whose profiles are asked at once
+
   Profile ProfileOf(PlayerKey player);
+  // In the players' order; at most kLargestPage of them are read in one query.
+  std::vector<Profile> ProfilesOf(std::span<const PlayerKey> players);
 
   std::string IssueToken(PlayerKey player, TokenKind kind);
   // Every token of the player, of both kinds.

@@ -52,6 +52,10 @@ class Sql {
   void Execute(const char* sql, const Values&... values) {
     Query(sql, values...)->exec();
   }
+  // With as many values as the statement has parameters; `sql` lives as long as the connection.
+  Rows QueryList(const char* sql, std::vector<SqlValue> values) {
+    return Run(sql, std::move(values));
+  }
 
   // Runs `work` in one transaction, which a throw rolls back.
   template <class Work>

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <ranges>
 
 #include "services/refusal.h"
 
@@ -87,7 +86,9 @@ std::int64_t Number(std::string_view text) {
 // "{1,2,3}", an array as PostgreSQL reads it from text.
 template <class Field>
 std::string ArrayOf(const std::vector<services::Board::Standing>& standings, Field field) {
-  return fmt::format("{{{}}}", fmt::join(standings | std::views::transform(field), ","));
+  std::vector<std::int64_t> values;
+  for (const auto& standing : standings) values.push_back(standing.*field);
+  return fmt::format("{{{}}}", fmt::join(values, ","));
 }
 
 }  // namespace

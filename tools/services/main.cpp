@@ -83,6 +83,7 @@ int main(int argc, char** argv) try {
   options.tokenLifetime = std::chrono::hours{tokenHours};
   if (!database.empty()) {
     options.stores = std::make_shared<stores::SharedStores>(database, boards, connections);
+    serving.workers = connections;
   }
   const Endpoint endpoint = ParseEndpoint(listen);
   serving.address = endpoint.address;
