@@ -59,7 +59,7 @@ RedisScript::RedisScript(std::string code) : lua(std::move(code)) {
   sha1 = fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-Redis::Redis(std::string url) {
+Redis::Redis(std::string url, std::string name) : name_(std::move(name)) {
   constexpr std::string_view kScheme = "redis://";
   std::string_view rest{url};
   if (!rest.starts_with(kScheme)) {
@@ -88,6 +88,7 @@ void Redis::Connect() {
   context_ = redisConnectWithTimeout(host_.c_str(), port_, kPatience);
   if (context_ == nullptr || context_->err != 0) Lost();
   redisSetTimeout(context_, kPatience);
+  if (!name_.empty()) Pipeline({{"CLIENT", "SETNAME", name_}});
 }
 
 void Redis::Lost() {

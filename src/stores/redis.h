@@ -28,8 +28,8 @@ struct RedisScript {
 // as unavailable. Not for two threads at once.
 class Redis {
  public:
-  // `url`: "redis://HOST:PORT".
-  explicit Redis(std::string url);
+  // `url`: "redis://HOST:PORT". The connection goes by `name` in Redis's list of clients.
+  explicit Redis(std::string url, std::string name = "");
   ~Redis();
   Redis(const Redis&) = delete;
   Redis& operator=(const Redis&) = delete;
@@ -49,7 +49,7 @@ class Redis {
   [[noreturn]] void Lost();
   void Load(const RedisScript& script);
 
-  std::string host_;
+  std::string host_, name_;
   int port_ = 6379;
   redisContext* context_ = nullptr;
   std::set<std::string> loaded_;  // scripts that this connection's server holds

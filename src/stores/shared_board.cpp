@@ -95,7 +95,7 @@ std::string ArrayOf(const std::vector<services::Board::Standing>& standings, Fie
 
 SharedBoard::SharedBoard(Postgres& database, const std::string& redisUrl, const std::string& prefix,
                          std::string name, Keeps keeps)
-    : Board(std::move(name), keeps), database_(database), redis_(redisUrl) {
+    : Board(std::move(name), keeps), database_(database), redis_(redisUrl, prefix) {
   for (const char* key : {"everyone", "members", "at", "ready", "reached", "replaying"}) {
     keys_.push_back(fmt::format("{}:board:{}:{}", prefix, this->name(), key));
   }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <thread>
 
 #include "host/system/curl_http.h"
@@ -34,7 +35,8 @@ class SharedStoresTest : public testing::Test {
     redisUrl = redis;
     stores::Postgres{postgres}.RunScript(
         fmt::format("DROP SCHEMA IF EXISTS {0} CASCADE; CREATE SCHEMA {0}", prefix));
-    databaseUrl = fmt::format("{}?options=-csearch_path%3D{}", postgres, prefix);
+    databaseUrl =
+        fmt::format("{}?options=-csearch_path%3D{}&application_name={}", postgres, prefix, prefix);
     Start();
   }
   void TearDown() override {
@@ -200,10 +202,18 @@ TEST_F(SharedStoresTest, WhatRedisMissedIsPlaced) {
 TEST_F(SharedStoresTest, ConnectionsThatBreakAreMadeAgain) {
   const std::string token = LogIn(1);
   Submit(token, 41);
-  stores::Postgres{databaseUrl}.RunScript(
+  // Only this test's connections: others run beside it.
+  stores::Postgres{databaseUrl}.Execute(
       "SELECT pg_terminate_backend(pid) FROM pg_stat_activity"
-      " WHERE datname = current_database() AND pid <> pg_backend_pid()");
-  stores::Redis{redisUrl}.Command({"CLIENT", "KILL", "TYPE", "normal", "SKIPME", "yes"});
+      " WHERE application_name = ? AND pid <> pg_backend_pid()",
+      prefix);
+  stores::Redis redis{redisUrl};
+  std::istringstream clients{redis.Command({"CLIENT", "LIST"}).text};
+  for (std::string client; std::getline(clients, client);) {
+    if (client.find(" name=" + prefix + " ") == std::string::npos) continue;
+    const std::size_t id = client.find("id=") + 3;
+    redis.Command({"CLIENT", "KILL", "ID", client.substr(id, client.find(' ', id) - id)});
+  }
   for (int call = 0; call < 3; ++call) {
     const int status = Post(*shared, "/backend/statistics", "{}", token).status;
     EXPECT_TRUE(status == 200 || status == 503) << status;
