@@ -57,29 +57,32 @@ Json Api::Call(std::string_view path, const Json& body, const std::string& token
     std::string_view path;
     std::optional<TokenKind> needs;
     Json (Api::*answer)(const Caller&);
+    bool writes = true;  // else it only reads, and needs no transaction
   };
   static constexpr Route kRoutes[] = {
       {"/backend/login/device", std::nullopt, &Api::LoginWithDevice},
       {"/backend/login/social", std::nullopt, &Api::LoginWithSocialToken},
       {"/backend/display-name", TokenKind::Backend, &Api::SetDisplayName},
       {"/backend/statistics/submit", TokenKind::Backend, &Api::SubmitStatistic},
-      {"/backend/statistics", TokenKind::Backend, &Api::ListStatistics},
-      {"/backend/board", TokenKind::Backend, &Api::BoardPage},
-      {"/backend/board/friends", TokenKind::Backend, &Api::FriendsPage},
-      {"/backend/function", TokenKind::Backend, &Api::RunFunction},
+      {"/backend/statistics", TokenKind::Backend, &Api::ListStatistics, false},
+      {"/backend/board", TokenKind::Backend, &Api::BoardPage, false},
+      {"/backend/board/friends", TokenKind::Backend, &Api::FriendsPage, false},
+      {"/backend/function", TokenKind::Backend, &Api::RunFunction, false},
       {"/social/login", std::nullopt, &Api::SocialLogin},
       {"/social/logout", TokenKind::Social, &Api::SocialLogout},
-      {"/social/graph", TokenKind::Social, &Api::Graph},
+      {"/social/graph", TokenKind::Social, &Api::Graph, false},
   };
   for (const Route& route : kRoutes) {
     if (route.path != path) continue;
+    const auto answer = [&] {
+      const PlayerKey player = route.needs ? players_.OfToken(token, *route.needs) : 0;
+      return (this->*route.answer)({player, body, token, peer});
+    };
+    if (!route.writes) return answer();
     try {
-      Json answer = database_->Transaction([&] {
-        const PlayerKey player = route.needs ? players_.OfToken(token, *route.needs) : 0;
-        return (this->*route.answer)({player, body, token, peer});
-      });
+      Json answered = database_->Transaction(answer);
       for (const auto& board : boards_) board->Settle(/*committed=*/true);
-      return answer;
+      return answered;
     } catch (...) {
       for (const auto& board : boards_) board->Settle(/*committed=*/false);
       throw;
