@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "lab/world/world.h"
 #include "linemachines/cascade/drop_zevor.h"
+#include "linemachines/halls/level_bonus_offer.h"
 #include "linemachines/reels/orvik_zevor.h"
 #include "linemachines/vip/vip_main.h"
 #include "scenes/vip_power.h"
@@ -20,6 +21,11 @@ Ref<T> Enter(lab::World& world, const std::string& scene) {
   world.Load(scene);
   const Ref<T> machine = world.game().scenes().Find<T>();
   if (!machine) throw std::runtime_error("no machine in " + scene);
+  // A named machine's first visit offers its bonus over the machine: taken, and paid, at once.
+  if (const Ref<LevelBonusOffer> offer = world.game().scenes().Find<LevelBonusOffer>()) {
+    offer->Collect();
+    world.Step();
+  }
   return machine;
 }
 
@@ -294,6 +300,28 @@ TEST(ReelLineTest, APickBonusCutOffPaysItsPicksAtTheNextLaunch) {
   for (int frame = 0; frame < 5 * World::kFramesPerSecond; ++frame) world.Step();
   EXPECT_EQ(world.store().Get(keys::kCoins), before + picked);
   EXPECT_EQ(world.store().Get(keys::kLinePickOwed), 0);
+}
+
+// The picks are taken for a while: the plate counts the time down, and once it is up no chest
+// that can no longer be picked is left standing, nor the count of picks.
+TEST(ReelLineTest, ThePickBonusShowsItsTimeAndClosesThePicksWhenItRunsOut) {
+  World world;
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "2");
+  machine->bonus.tempBonusState = 3;
+  machine->bonus.Start();
+  world.Step();
+  EXPECT_EQ(machine->bonus.timeLeftText->text(), "5");
+  for (double waited = 0; waited < 3.5; waited += World::kFrame) world.Step();
+  EXPECT_EQ(machine->bonus.timeLeftText->text(), "1");
+  EXPECT_TRUE(IsShown(machine->BonusAssetsSetText));
+  for (double waited = 0; waited < 0.7; waited += World::kFrame) world.Step();
+  ASSERT_EQ(machine->bonus.picks, 0);
+  EXPECT_FALSE(IsShown(machine->BonusAssetsSetText)) << "PICKS LEFT 3, with nothing to pick";
+  for (const BonusItemInfo& item : machine->bonus.bonusInfo.bonusItemInfo) {
+    EXPECT_FALSE(IsShown(item.object->Child("Picture"))) << item.object->name;
+    EXPECT_FALSE(item.object->Get<Collider>()->enabled());
+  }
+  while (machine->Busy()) world.Step();
 }
 
 void Touch(World& world, Vec2 at) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kLevelBonus = kLevelBonusAmount;
 constexpr int kLevelUpVipPoints = 20;
-constexpr std::array kMachineBonus{1'500, 4'000, 6'000, 10'000, 25'000};
 
 // A count-up never runs longer: the speed grows with the bet index while the bets grow far
 // faster, so a large award would otherwise roll for many minutes under its coin shower.
@@ -32,6 +31,8 @@ int AmountFor(int place, std::span<const int> amounts) {
 }
 
 }  // namespace
+
+int MachineLevelBonus(int machine) { return AmountFor(machine, kMachineLevelBonus); }
 
 PlayerLevel PlayerLevel::Load(const PreferenceStore& store) {
   return {store.Get(keys::kLevel), store.Get(keys::kExperience),
@@ -94,7 +95,7 @@ void UserData::PayMachineBonus() {
   const int machine = SaturatedInt(store().Get(keys::kSelectedLevel));
   log().Info("LEVELLLLLLLLL" + std::to_string(machine));
   Hide(passingBonusTimegate);
-  if (const int bonus = AmountFor(machine, kMachineBonus)) {
+  if (const int bonus = MachineLevelBonus(machine)) {
     Ledger& ledger = game().Shared<Ledger>();
     ledger.Credit(bonus, "machine-level bonus", ledger.Begin(Earning::Kind::Grant));
     AddCoins(bonus, true, 1);

@@ -14,6 +14,10 @@ class PreferenceStore;
 
 // What the tournament's first, second and third place win on top of the score prize.
 inline constexpr std::array<int, 3> kTournamentRankPrizes{99'900'000, 49'950'000, 33'300'000};
+// The machine-level bonus of the named machines 1 to 5.
+inline constexpr std::array<int, 5> kMachineLevelBonus{1'500, 4'000, 6'000, 10'000, 25'000};
+// What the machine-level bonus pays for `machine`; 0 for a number that names none.
+int MachineLevelBonus(int machine);
 
 // The level and experience as they were stored.
 struct PlayerLevel {

@@ -15,6 +15,11 @@ std::string_view SelectMechine::SceneOf(int machine) {
   return machine >= 1 && machine <= std::ssize(kScenes) ? kScenes[machine - 1] : "";
 }
 
+std::size_t SelectMechine::NumberOf(std::string_view scene) {
+  const auto found = std::ranges::find(kScenes, scene);
+  return found == kScenes.end() ? 0 : static_cast<std::size_t>(found - kScenes.begin()) + 1;
+}
+
 void SelectMechine::OnStart() {
   MechineID = SaturatedInt(store().Get(keys::kSelectedLevel));
   Run(LoadChosen());

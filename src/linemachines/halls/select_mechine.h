@@ -10,6 +10,8 @@ class SelectMechine : public Component {
 
   // The scene of a choice; empty for none.
   static std::string_view SceneOf(int machine);
+  // The choice that loads `scene`, from 1; 0 for none.
+  static std::size_t NumberOf(std::string_view scene);
 
  protected:
   void OnStart() override;

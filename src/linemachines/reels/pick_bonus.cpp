@@ -11,6 +11,7 @@ namespace {
 constexpr float kRayLength = 100;
 constexpr std::size_t kStartSound = 3, kFadeSound = 4, kPickSound = 6, kEndSound = 7;
 constexpr float kSecondBonusBase = 900;  // what a later bonus starts from
+constexpr double kAwardSeconds = 2.1;    // from the award to the fade of the reels
 
 }  // namespace
 
@@ -20,6 +21,7 @@ void PickBonus::Start() {
   picks = tempBonusState;
   running_ = true;
   run_ = game().Shared<Ledger>().Begin(Earning::Kind::Run);
+  picksEndAt_ = game().time() + kPickSeconds;
   Run(BonusFade());
 }
 
@@ -36,12 +38,12 @@ StepSequence PickBonus::BonusFade() {
   m.AddCoins(lines::VipAward(VipPoints), "vip award", run_);
   store().Set(keys::kLinePickOwed, 0);
   m.PlaySound(kStartSound);
-  co_await Seconds{2.1};
+  co_await Seconds{kAwardSeconds};
   tempBonusState = 0;
   m.SetWinEffects(false);
   fadeValue = 0;
   m.PlaySound(kFadeSound);
-  co_await Seconds{2};
+  co_await Seconds{kPickSeconds - kAwardSeconds};
   picks = 0;
   CheckPicks();
 }
@@ -81,7 +83,17 @@ bool PickBonus::ClickBonus(Vec2 point) {
 void PickBonus::CheckPicks() {
   if (picks != 0 || ending_) return;
   ending_ = true;
+  ClosePicks();
   Run(EndBonusGame());
+}
+
+void PickBonus::ClosePicks() {
+  Hide(machine_.BonusAssetsSetText);
+  for (BonusItemInfo& item : bonusInfo.bonusItemInfo) {
+    if (!item.object) continue;
+    if (const Ref<Collider> collider = item.object->Get<Collider>()) collider->SetEnabled(false);
+    Hide(item.object->Child("Picture"));
+  }
 }
 
 StepSequence PickBonus::EndBonusGame() {
@@ -114,6 +126,10 @@ StepSequence PickBonus::EndBonusGame() {
 
 void PickBonus::Frame() {
   const float step = frameTime();
+  if (inBonusGame && picks > 0) {
+    const double left = std::max(0.0, picksEndAt_ - game().time());
+    SetText(timeLeftText, std::to_string(static_cast<int>(std::ceil(left))));
+  }
   for (const Ref<Object>& faded : bonusInfo.fadeObjects) {
     if (!faded) continue;
     const float gap = fadeValue - faded->alpha;

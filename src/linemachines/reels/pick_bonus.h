@@ -20,6 +20,10 @@ class PickBonus : public Feature {
   float bonusWinnings = 0;
   float fadeValue = 1;  // the opacity that the fade objects move toward
   int VipPoints = 0;
+  Ref<Text> timeLeftText;  // the whole seconds left to pick, while picks are taken
+
+  // Picks are taken for this long from the bonus's start.
+  static constexpr double kPickSeconds = 4.1;
 
   // From the award to the moment the reels are back.
   bool running() const { return running_; }
@@ -33,9 +37,12 @@ class PickBonus : public Feature {
   StepSequence EndBonusGame();
   void CheckPicks();
   void ResetItems(bool pickable);
+  // Once no pick can be taken, the chests left and the count go, and the picked values stay.
+  void ClosePicks();
 
   OrvikZevor& machine_;
   bool running_ = false;
   Earning run_;  // from Start until the reels are back
   bool ending_ = false;
+  double picksEndAt_ = 0;  // game time
 };

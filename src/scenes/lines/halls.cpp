@@ -4,6 +4,7 @@
 
 #include "core/kit/qx_setting.h"
 #include "core/number_text.h"
+#include "linemachines/halls/level_bonus_offer.h"
 #include "linemachines/halls/level_lobby.h"
 #include "linemachines/halls/select_mechine.h"
 #include "scenes/lines/line_scenes.h"
@@ -41,11 +42,38 @@ void AddCollectPanel(const Ref<Object>& parent, Lobby& list) {
   list.collectBox = {corner.x + kCanvas.x / 2, kCanvas.y / 2 - corner.y, kButton.x, kButton.y};
 }
 
+// The machine's bonus for a first visit, in a panel over the machine as it opens.
+void AddLevelBonus(const Ref<Object>& root, const Entry& entry) {
+  const auto offer = ui::Group(root, "LevelBonus")->Add<LevelBonusOffer>();
+  offer->machine = static_cast<int>(SelectMechine::NumberOf(entry.scene));
+  offer->userData = root->GetInChildren<UserData>();
+  if (offer->userData) {
+    offer->userData->passingBonusTimegate = ui::Signal(root, "passingBonusTimegate");
+  }
+  const ui::DialogParts dialog =
+      ui::Dialog(root, "MachineBonus",
+                 {.size = {900, 900}, .title = "MACHINE BONUS", .icon = "ui/wrapped-gift"});
+  ui::Rays(dialog.body, {.at = {0, 170}, .size = 520});
+  Animate(ui::Picture(dialog.body, entry.icon, {.at = {0, 170}, .size = 240}),
+          motion::Bob(10, 1.8f));
+  ui::Label(dialog.body, "A welcome gift for your first visit to this machine.",
+            {.at = {0, -40}, .box = {760, 110}, .style = ui::Body(40)});
+  offer->amountText =
+      ui::Label(dialog.body, "", {.at = {0, -160}, .box = {700, 110}, .style = ui::Gold(96)});
+  ui::PushButton(dialog.body, "Collect",
+                 {.at = {0, -320}, .label = "COLLECT", .color = ui::kGreen, .beckons = true})
+      ->OnPress(OPERATION(offer, Collect));
+  dialog.popup->back.Add(OPERATION(offer, Collect));
+  offer->panel = dialog.root;
+}
+
 }  // namespace
 
 void AddLevelScore(const Ref<Object>& root, std::string_view scene) {
   const auto entry = std::ranges::find(kEntries, scene, &Entry::scene);
-  if (entry != kEntries.end()) root->Add<LevelScore>()->LevelNumbr = entry->level;
+  if (entry == kEntries.end()) return;
+  root->Add<LevelScore>()->LevelNumbr = entry->level;
+  AddLevelBonus(root, *entry);
 }
 
 void AddLevelList(const Ref<Object>& root) {

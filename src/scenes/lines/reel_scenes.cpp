@@ -17,7 +17,8 @@ constexpr double kBigWinBets = 10;     // a win of this many total bets is a big
 constexpr Vec2 kFreeSpinSign{0, 560};  // where the sign of the panels stands
 constexpr Vec2 kChestStep{210, 150};
 constexpr float kChestSize = 136, kTopChestY = 112, kBannerY = 250;  // in the cabinet
-constexpr Vec2 kPicksLeftAt{270, -565};
+constexpr Vec2 kPicksLeftAt{280, -565};
+constexpr float kPicksPlate = 460;
 
 // Over the room: a lift, a shade, and rising bubbles, which the symbol set switches.
 void AddBackgrounds(const Ref<Object>& scenery, OrvikZevor& machine) {
@@ -123,11 +124,13 @@ void AddPickBonus(const Ref<Object>& cabinet, const Ref<OrvikZevor>& machine) {
   // Where the bet stands, which the bonus hides.
   machine->BonusAssetsSetText = ui::HiddenGroup(cabinet, "PicksLeft", kPicksLeftAt);
   machine->BonusAssetsSetText->pin = Edge::Bottom;
-  ui::Plate(machine->BonusAssetsSetText, "Plate",
-            {.size = {420, 76}, .color = ui::kWell, .radius = ui::kRound});
-  ui::Label(machine->BonusAssetsSetText, "PICKS LEFT", {{-60, 0}, {260, 50}, ui::Caption(34)});
-  info.bonusAmountText =
-      ui::Label(machine->BonusAssetsSetText, "0", {{140, 0}, {80, 56}, ui::Gold(48)});
+  const Ref<Object> plate = machine->BonusAssetsSetText;
+  ui::Plate(plate, "Plate", {.size = {kPicksPlate, 76}, .color = ui::kWell, .radius = ui::kRound});
+  ui::Label(plate, "PICKS LEFT", {{-120, 0}, {190, 50}, ui::Caption(32)});
+  info.bonusAmountText = ui::Label(plate, "0", {{20, 0}, {60, 56}, ui::Gold(48)});
+  // The picks close with the time: its seconds count down beside them.
+  ui::Picture(plate, "ui/alarm-clock", {.at = {110, 0}, .size = 56});
+  machine->bonus.timeLeftText = ui::Label(plate, "", {{170, 0}, {60, 56}, ui::Gold(48)});
   info.bonusBackground = ui::Group(cabinet, "BonusMusic");
   const auto music = info.bonusBackground->Add<AudioSource>();
   music->clip = "music/bonus-magic";
