@@ -59,7 +59,8 @@ void DropZevor::EvaluateCascade() {
 
 void DropZevor::Spin(float Deduction) {
   if (spinning || dropping || generatingSymbols || !userData) return;
-  if (userData->coins < Deduction) return;
+  // A refused spin says why, as the reel machine does.
+  if (userData->coins < Deduction) return Show(NotEnoughCoinsPanelSet);
   dropping = true;
   Run(SpinSequence(Deduction));
 }
