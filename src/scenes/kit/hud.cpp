@@ -42,16 +42,23 @@ Ref<Text> BalanceMeter(Parent bar) {
   return Label(bar, "0", {.at = middle, .box = {324, 0}, .style = Gold(52), .name = "Balance"});
 }
 
-LevelParts LevelMeter(Parent bar) {
+LevelParts LevelMeter(Parent bar, bool withExperience) {
   constexpr Vec2 kStar{168, 892}, kLeft{190, 890};
   constexpr float kLength = 196;
   const Vec2 middle = kLeft + Vec2{kLength / 2, 0};
   Plate(bar, "LevelWell", {.at = middle, .size = {kLength + 16, 58}, .radius = kRound, .rim = 5});
-  const Ref<Object> fill = Group(bar, "LevelFill", kLeft);
-  Plate(fill, "Fill", {{kLength / 2, 0}, {kLength, 42}, kBlue, kRound, 0, true});
+  LevelParts parts;
+  parts.fill = Group(bar, "LevelFill", kLeft);
+  Plate(parts.fill, "Fill", {{kLength / 2, 0}, {kLength, 42}, kBlue, kRound, 0, true});
+  if (withExperience) {
+    parts.gleam = Group(bar, "LevelGleam", kLeft + Vec2{0, 11});
+    Plate(parts.gleam, "Gleam",
+          {{kLength / 2, 0}, {kLength - 12, 8}, Rgb(0xffffff, 0.45f), kRound, 0});
+    parts.experience = Label(bar, "", {middle + Vec2{14, -1}, {kLength - 40, 34}, Caption(26)});
+  }
   Picture(bar, "ui/star", {.at = kStar, .size = 112});
-  return {fill,
-          Label(bar, "1", {kStar - Vec2{0, 2}, {62, 0}, Heading(42), Align::Centre, "Level"})};
+  parts.level = Label(bar, "1", {kStar - Vec2{0, 2}, {62, 0}, Heading(42), Align::Centre, "Level"});
+  return parts;
 }
 
 }  // namespace ui

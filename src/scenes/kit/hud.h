@@ -24,7 +24,10 @@ Ref<Text> BalanceMeter(Parent bar);
 struct LevelParts {
   Ref<Object> fill;  // its scale.x, from 0 to 1, is the progress
   Ref<Text> level;
+  // With the experience: a gleam along the fill, scaled alike, and "350 / 1,000" over it.
+  Ref<Object> gleam;
+  Ref<Text> experience;
 };
-LevelParts LevelMeter(Parent bar);
+LevelParts LevelMeter(Parent bar, bool withExperience = false);
 
 }  // namespace ui

@@ -89,6 +89,12 @@ void AddServices(const Ref<Object>& root, const Theme& theme) {
   const Ref<Object> bar = ui::TopBar(root);
   const auto player = ui::Group(root, "UserData")->Add<UserData>();
   player->coinText = ui::BalanceMeter(bar);
+  // Every spin here adds experience, and the level it reaches is seen as it fills.
+  const ui::LevelParts level = ui::LevelMeter(bar, /*withExperience=*/true);
+  player->levelText = level.level;
+  player->expBar = level.fill;
+  player->expBarTwo = level.gleam;
+  player->expText = level.experience;
   root->Add<LoadsTournament>();
 }
 
