@@ -62,14 +62,27 @@ void AddRefreshPanel(const MachineScene& scene, const Ref<QX::InterstitialAdScen
   WhenShown(dialog.root, [line] { line->SetText(kPanelText); });
   const Ref<Button> watch = ui::PushButton(
       dialog.body, "Watch", {{170, -260}, {360, 136}, "WATCH", "ui/play", ui::kGreen, 38, true});
-  // The ad covers everything at once when it has come; otherwise the panel says why.
-  watch->OnPress(OPERATION(breaks, DoneAdLoadButtonFunc), Listener(breaks, [line, breaks] {
-                   const AdsClient* client = breaks->platform().ads;
-                   if (!client || !client->Showing()) line->SetText(kNotArrived);
-                 }));
   // The scheduler shows and hides the signal; the panel follows it once the machine is at rest.
   const Ref<Object> due = ui::Signal(scene.layers.logic, "AdBreakDue");
   const auto later = Hiding(due);
+  // An ad that has not come yet may be left to show itself as soon as it does: the scheduler then
+  // keeps asking for it.
+  const Ref<Button> whenReady = ui::PushButton(
+      dialog.body, "WhenReady", {{170, -260}, {360, 136}, "WHEN READY", "ui/play", ui::kBlue, 34});
+  whenReady->OnPress(OPERATION(breaks, GameOver), later);
+  WhenShown(dialog.root, [watch, whenReady] {
+    Show(Ref<Object>{watch});
+    Hide(Ref<Object>{whenReady});
+  });
+  // The ad covers everything at once when it has come; otherwise the panel says why.
+  watch->OnPress(OPERATION(breaks, DoneAdLoadButtonFunc),
+                 Listener(breaks, [line, breaks, watch, whenReady] {
+                   const AdsClient* client = breaks->platform().ads;
+                   if (client && client->Showing()) return;
+                   line->SetText(kNotArrived);
+                   Hide(Ref<Object>{watch});
+                   Show(Ref<Object>{whenReady});
+                 }));
   ui::PushButton(dialog.body, "Later", {{-200, -260}, {300, 136}, "LATER", "", ui::kViolet})
       ->OnPress(later);
   dialog.popup->back.Add(later);

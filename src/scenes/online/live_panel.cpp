@@ -118,7 +118,6 @@ void ProfileRow(LiveParts& live, Parent body) {
   panel->ShareButn_InGame = share;
   RoundButton(row, "Settings", {.at = {390, 0}, .size = 112, .icon = "ui/gear", .color = kViolet})
       ->OnPress(OPERATION(panel, OpenSettingsPanel));
-  panel->loginButtonText = SignalText(row, "LoginCaption", "LOGIN");
 }
 
 void FilterRow(LiveParts& live, Parent body) {

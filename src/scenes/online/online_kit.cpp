@@ -178,23 +178,31 @@ void SocialLoginOffer(Parent root, const Ref<SampleScene>& panel, const Ref<Obje
 
 Ref<Text> PanelSettings(Parent root, const Ref<SampleScene>& panel, const Ref<Object>& host) {
   const DialogParts dialog =
-      Dialog(root, "PanelSettings", {.size = {820, 800}, .title = "SETTINGS", .icon = "ui/gear"});
+      Dialog(root, "PanelSettings", {.size = {820, 960}, .title = "SETTINGS", .icon = "ui/gear"});
   dialog.popup->stacksOn = host;
   panel->SettingsDialogPanelSet = dialog.root;
-  Label(dialog.body, "SOUND", {.at = {-150, 210}, .box = {360, 0}, .style = Heading(56)});
-  const auto on = PushButton(dialog.body, "SoundOn", {{190, 210}, {260, 120}, "ON", "", kGreen});
-  const auto off = PushButton(dialog.body, "SoundOff", {{190, 210}, {260, 120}, "OFF", "", kRed});
+  Label(dialog.body, "SOUND", {.at = {-150, 290}, .box = {360, 0}, .style = Heading(56)});
+  const auto on = PushButton(dialog.body, "SoundOn", {{190, 290}, {260, 120}, "ON", "", kGreen});
+  const auto off = PushButton(dialog.body, "SoundOff", {{190, 290}, {260, 120}, "OFF", "", kRed});
   on->OnPress(OPERATION(panel, SoundsOnFunc));
   off->OnPress(OPERATION(panel, SoundsOffFunc));
   panel->SoundsOnButn = on;
   panel->SoundsOffButn = off;
-  PushButton(dialog.body, "Invite", {{0, 50}, {620, 130}, "INVITE FRIENDS", "", kBlue})
+  PushButton(dialog.body, "Invite", {{0, 130}, {620, 130}, "INVITE FRIENDS", "", kBlue})
       ->OnPress(OPERATION(panel, FacebookInvite));
-  PushButton(dialog.body, "Privacy", {{0, -110}, {620, 130}, "PRIVACY POLICY", "", kViolet})
+  PushButton(dialog.body, "Privacy", {{0, -30}, {620, 130}, "PRIVACY POLICY", "", kViolet})
       ->OnPress(OPERATION(panel, privacyPlolicyWebedFunc));
-  Label(dialog.body, "YOUR PLAYER ID", {.at = {0, -240}, .box = {620, 40}, .style = Caption(30)});
+  Label(dialog.body, "YOUR PLAYER ID", {.at = {0, -160}, .box = {620, 40}, .style = Caption(30)});
   const Ref<Text> playerId =
-      Label(dialog.body, "--", {.at = {0, -285}, .box = {620, 44}, .style = Body(34, kGold)});
+      Label(dialog.body, "--", {.at = {0, -205}, .box = {620, 44}, .style = Body(34, kGold)});
+  // A player with a name logs out here, and in again: the button reads "LOGOUT" or "LOGIN".
+  const auto account =
+      PushButton(dialog.body, "Account", {{0, -340}, {620, 130}, "LOGIN", "", kRed});
+  account->OnPress(OPERATION(panel, FacebookLogin));
+  panel->loginButtonText = LabelOf(account);
+  EachFrame(dialog.body, [account = Ref<Object>{account}, panel] {
+    SetShown(account, panel->GuestLogGateONOFf == 0);
+  });
   CloseWith(dialog, OPERATION(panel, CloseSettingsPanel));
   return playerId;
 }
