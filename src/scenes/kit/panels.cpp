@@ -1,6 +1,7 @@
 #include "scenes/kit/panels.h"
 
 #include "scenes/kit/effects.h"
+#include "scenes/kit/hud.h"
 
 namespace ui {
 namespace {
@@ -43,6 +44,9 @@ DialogParts Dialog(Parent parent, std::string name, const DialogOptions& options
   dialog.body = dialog.panel;
   const float top = options.size.y / 2;
   if (!options.icon.empty()) {
+    // A panel too tall for its crest comes down, so that the crest stays under the top bar.
+    constexpr float kCrestReach = 280, kUnderBar = kCanvas.y / 2 - kTopBarHeight;
+    dialog.panel->object().position.y = std::min(kUnderBar - top - kCrestReach, 0.f);
     const Vec2 crest{0, top + 150};
     Glow(dialog.body, {.at = crest, .size = 460});
     Animate(Picture(dialog.body, options.icon, {.at = crest, .size = 240}), motion::Bob(8, 2.4f));

@@ -8,7 +8,8 @@ namespace ui {
 struct DialogOptions {
   Vec2 size{940, 1000};
   std::string title;  // on a ribbon across the top edge, which takes the top 80 units
-  std::string icon;   // a sprite that crowns the ribbon; leave 280 units above the panel
+  std::string icon;   // a sprite that crowns the ribbon, 280 units above the panel: a panel that
+                      // would take the crest into the top bar comes down
   Color color = kPanel;
   Color ribbon = kRed;
   bool shown = false;  // true for a dialog whose component must wake, and then hides it

@@ -17,7 +17,9 @@ using QX::SlotGame;
 
 constexpr Vec2 kStrip{ReelWindow::kCell - 6, ReelWindow::kCell* QX::kRows + 8};
 constexpr float kStripRim = 2;
-constexpr float kMarkerSize = 38;  // neighbours stand 34 apart, so only their rims meet
+// Neighbours in the zig-zag stand 34 apart and those of a column 44: at this size none touch, and
+// each side reads as one column of staggered badges.
+constexpr float kMarkerSize = 32;
 
 // A strip with its rim, in the engine's units.
 Rect StripOf(const SlotGame& slot, int reel) {
@@ -129,7 +131,7 @@ void AddLineDisplay(const Ref<SlotGame>& slot) {
   display.prefMarker = MakeTemplate("Marker", [badge](Ref<Object> marker) {
     marker->size = Vec2{kMarkerSize};
     marker->Add<Image>()->sprite = badge;
-    ui::Label(marker, "", {.box = {kMarkerSize - 6, 0}, .style = ui::Heading(28)});
+    ui::Label(marker, "", {.box = {kMarkerSize - 4, 0}, .style = ui::Heading(25)});
   });
 }
 

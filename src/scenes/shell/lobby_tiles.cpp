@@ -8,8 +8,11 @@ namespace {
 using namespace ui;
 
 constexpr Vec2 kTile{500, 404}, kPitch{524, 476};
-constexpr float kLogoHeight = 190;
-constexpr float kLogoScale = 0.84f, kLogoShift = 60;
+constexpr float kLogoHeight = 176;
+// Small enough for the video button to stand clear beside it.
+constexpr float kLogoScale = 0.76f, kLogoShift = 70;
+// Two columns of tiles at this size show three rows with their names above the dock.
+constexpr float kGridZoom = 0.94f, kColumnZoom = 1.38f;
 // Of a card as baked, how far its opaque face keeps inside the rounded corners of its rim.
 constexpr float kCardSolidInset = 20;
 
@@ -63,13 +66,13 @@ void KitTile(const Ref<MenuButtons>& hub, const Ref<Button>& tile, const KitMach
 // Two columns; a short list gets one column of larger tiles.
 void Arrange(const std::vector<Ref<Object>>& tiles, Object& content) {
   const std::size_t columns = tiles.size() > 3 ? 2 : 1;
-  const float zoom = columns == 1 ? 1.38f : 1;
+  const float zoom = columns == 1 ? kColumnZoom : kGridZoom;
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const std::size_t row = i / columns;
     const float column = static_cast<float>(i % columns) - static_cast<float>(columns - 1) / 2;
     const float top = kLogoHeight + static_cast<float>(row) * kPitch.y * zoom;
     tiles[i]->scale = Vec2{zoom};
-    tiles[i]->position = {column * kPitch.x, -top - kPitch.y * zoom / 2};
+    tiles[i]->position = {column * kPitch.x * zoom, -top - kPitch.y * zoom / 2};
     content.size.y = top + kPitch.y * zoom + 40;
   }
 }
@@ -92,7 +95,6 @@ void AddMoreMachines(const Ref<MenuButtons>& hub, const Ref<ScrollView>& list,
 Ref<Object> BuildTiles(const LobbyScene& lobby, const Ref<ScrollView>& list) {
   const Ref<MenuButtons>& hub = lobby.hub;
   const SceneService& scenes = lobby.root->game().scenes();
-  // A little smaller than elsewhere, to leave room beside it for the video button.
   const Ref<Object> logo = GameLogo(list->content, {-kLogoShift, -kLogoHeight / 2 - 6});
   logo->scale = Vec2{kLogoScale};
   std::vector<Ref<Object>> tiles;

@@ -84,7 +84,6 @@ void VideoPacks(const LobbyScene& lobby, const Ref<Object>& logo) {
                                     .icon = "videos/film-projector",
                                     .ribbon = kBlue});
   const Ref<Object>& body = packs.body;
-  packs.root->position.y = -60;  // room for the crest under the top bar
   const Ref<Object> wallet = Plate(body, "Balance", {{0, 440}, {600, 90}, kWell, kRound, 4});
   Picture(wallet, "ui/coin", {.at = {-250, 0}, .size = 70});
   offer->balancetwotxt = Label(wallet, "", {{30, 0}, {460, 0}, Gold(52)});
