@@ -128,13 +128,20 @@ void AddSpinWin(const MachineScene& scene, SlowLoder& magic) {
   Animate(win, motion::PopIn());
   const Ref<Object> well = ui::Plate(win, "Amount", {{0, 0}, {640, 150}, ui::kWell, 60, 8});
   magic.TextPrizeSet[QX::kCountingWin] = ui::Label(well, "", {{0, 8}, {580, 0}, ui::Gold(96)});
-  magic.TextPrizeSet[QX::kSpinWinText] = ui::Label(win, "", {{0, -110}, {500, 0}, ui::Gold(44)});
   assets[kWinBanner] = ui::HiddenGroup(win, "Banner", {0, 120});
   ui::Ribbon(assets[kWinBanner], "MAGIC WIN", {0, 0}, 520, ui::kViolet);
+  // A jackpot is counted up in thousands, far slower than a spin's cash: its banner shows the
+  // whole amount at once, over the count and the ribbon of an ordinary win, and the machine waits
+  // in the shade below it.
   const Ref<Object> jackpot = assets[kJackpotBanner] =
-      ui::HiddenGroup(scene.layers.celebration, "MagicJackpot", ReelWindow::kCentre);
+      ui::HiddenGroup(scene.layers.celebration, "MagicJackpot", at);
+  ui::Fill(jackpot, kBlack.WithAlpha(0.55f), Vec2{0, 112} - at, {kCanvas.x, 1416})
+      ->object()
+      .Add<Stretch>();
   ui::Rays(jackpot, {{0, 0}, 1300});
-  Animate(ui::Ribbon(jackpot, "JACKPOT!", {0, -140}, 700, ui::kRed), motion::Pulse(0.06f, 0.5f));
+  const Ref<Object> amount = ui::Plate(jackpot, "Amount", {{0, 0}, {720, 176}, ui::kWell, 64, 10});
+  magic.TextPrizeSet[QX::kSpinWinText] = ui::Label(amount, "", {{0, 6}, {660, 0}, ui::Gold(112)});
+  Animate(ui::Ribbon(jackpot, "JACKPOT!", {0, 150}, 640, ui::kRed), motion::Pulse(0.06f, 0.5f));
   magic.ThemeTwoBonusSet[21] = ui::HiddenGroup(scene.layers.celebration, "GrandRain");
   AnimateOnce(magic.ThemeTwoBonusSet[21], 5);
   ui::CoinRain(magic.ThemeTwoBonusSet[21], 30);
