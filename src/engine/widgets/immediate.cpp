@@ -25,9 +25,13 @@ bool Gui::PointerOver(const GuiRect& box) const {
 }
 
 void Gui::Background(const Rect& box, const GuiStyle& style, bool pressed) const {
-  if (!style.background) return;
   Paint paint{.color = style.tint * color};
   if (pressed) paint.color = paint.color * kHeldShade;
+  if (style.paint) {
+    style.paint(*painter_, box, paint.color, pressed);
+    return;
+  }
+  if (!style.background) return;
   if (style.background->border.left > 0) {
     painter_->NineSlice(*style.background, box, paint);
   } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/draw/painter.h"
 #include "engine/widgets/control.h"
 
@@ -11,6 +13,9 @@ struct GuiRect {
 
 struct GuiStyle {
   const Sprite* background = nullptr;  // nine-sliced; none draws no background
+  // When set, paints the background in place of the sprite, in the tint of the moment, given
+  // whether the finger holds the control.
+  std::function<void(const Painter&, const Rect& box, Color tint, bool held)> paint;
   Color tint = kWhite;
   TextStyle text;
   float padding = 10;  // between the box and a picture inside it

@@ -33,14 +33,14 @@ void RoundedBrush::Fill(Painter painter, const Rect& box, float radius, const Pa
                     {.hollow = hollow, .band = band / zoom, .solidMiddle = solid_});
 }
 
-PlateImage::PlateImage(Game& game)
+PlateBrush::PlateBrush(Game& game)
     : white_(game, "ui/disc", true),
       gold_(game, "ui/gold-disc", true),
       soft_(game, "ui/soft-disc", false) {}
 
-void PlateImage::OnDraw(Painter& painter) {
-  Rect box = object().Box();
-  float corner = std::min({radius, object().size.x / 2, object().size.y / 2});
+void PlateBrush::Paint(const Painter& painter, Rect box, const PlateLook& look) const {
+  const auto [color, lowerColor, radius, rim, glossy, muted] = look;
+  float corner = std::min({radius, box.Size().x / 2, box.Size().y / 2});
   const auto shrink = [&](float by) {
     box = box.Widened(-by);
     corner -= by;

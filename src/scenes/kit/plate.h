@@ -25,22 +25,42 @@ class RoundedBrush {
   bool solid_;
 };
 
-// The kit's surface: a rounded slab in the image's colour with a gold rim, filling its object's
-// box.
-class PlateImage : public Image {
- public:
-  explicit PlateImage(Game& game);
-
+struct PlateLook {
+  Color color;
+  std::optional<Color> lowerColor;  // of the face's foot; none shades the colour
   float radius = 0;
   float rim = 0;  // with none there is no shadow either
   bool glossy = false;
   bool muted = false;  // greyed, for a control that cannot be used now
+};
 
- protected:
-  void OnDraw(Painter& painter) override;
+// Paints the kit's surface, a rounded slab with a gold rim, into any box.
+class PlateBrush {
+ public:
+  explicit PlateBrush(Game& game);
+  void Paint(const Painter& painter, Rect box, const PlateLook& look) const;
 
  private:
   RoundedBrush white_, gold_, soft_;
+};
+
+// The kit's surface in the image's colour, filling its object's box.
+class PlateImage : public Image {
+ public:
+  explicit PlateImage(Game& game) : brush_(game) {}
+
+  float radius = 0;
+  float rim = 0;
+  bool glossy = false;
+  bool muted = false;
+
+ protected:
+  void OnDraw(Painter& painter) override {
+    brush_.Paint(painter, object().Box(), {color, lowerColor, radius, rim, glossy, muted});
+  }
+
+ private:
+  PlateBrush brush_;
 };
 
 }  // namespace ui

@@ -92,11 +92,21 @@ void AddLevelList(const Ref<Object>& root) {
   for (const Entry& entry : kEntries) {
     list->slotData.push_back({game.sprite(entry.icon), std::string(entry.scene), entry.level});
   }
-  list->skin.button = {.background = game.sprite("ui/disc-m"),
+  // The kit's own plates: glossy violet buttons in a rimmed well.
+  const auto brush = std::make_shared<ui::PlateBrush>(game);
+  list->skin.button = {.paint =
+                           [brush](const Painter& painter, const Rect& box, Color tint, bool) {
+                             brush->Paint(painter, box,
+                                          {.color = tint, .radius = 40, .rim = 6, .glossy = true});
+                           },
                        .tint = ui::kViolet,
-                       .text = ui::Heading(46),
-                       .padding = 22};
-  list->skin.box = {.background = game.sprite("ui/disc-m"), .tint = ui::kWell};
+                       .text = ui::Heading(50, Mix(ui::kViolet, kBlack, 0.68f)),
+                       .padding = 26};
+  list->skin.box = {.paint =
+                        [brush](const Painter& painter, const Rect& box, Color tint, bool) {
+                          brush->Paint(painter, box, {.color = tint, .radius = 56, .rim = 8});
+                        },
+                    .tint = ui::kWell};
   list->skin.label = {.text = ui::Heading(40)};
   AddCollectPanel(behind, *list);
   // The kit's balance at the top of the screen counts up to what a collect paid.

@@ -67,13 +67,24 @@ void AddEntrance(const Ref<Object>& root, const Ref<VipMain>& vip) {
   Animate(Ref<Object>{ui::Fill(vip->EnterBlackAnim, Rgb(0x000000, 0.7f))}, motion::FadeIn(1.5f));
   ui::Spinner(vip->EnterBlackAnim, {0, -60}, 200);
 
+  // Velvet from the floor of a tall screen to its top, under a pelmet; both part and go.
   vip->CurtansPack = ui::HiddenGroup(root, "Curtains");
+  vip->CurtansPack->floats = true;  // over the buttons and the tournament's too; they take no touch
+  constexpr float kParting = 1.6f;  // seconds
   for (const float side : {-1.f, 1.f}) {
-    const Ref<Image> curtain =
-        ui::Fill(vip->CurtansPack, Rgb(0x8a0a24), {side * 270, 0}, {540, 2520});
+    const Ref<Image> curtain = ui::Picture(vip->CurtansPack, "line_looks/vip/curtain",
+                                           {.at = {side * kTallCanvas.x / 4, 0},
+                                            .box = {kTallCanvas.x / 2, kTallCanvas.y},
+                                            .mirrored = side > 0});
     Animate(Ref<Object>{curtain},
-            motion::Keyframes({{0, Pose{}}, {1.6f, Pose{.offset = {side * 560, 0}}}}));
+            motion::Keyframes({{0, Pose{}}, {kParting, Pose{.offset = {side * 560, 0}}}}));
   }
+  const Ref<Object> pelmet = ui::Picture(vip->CurtansPack, "line_looks/vip/pelmet",
+                                         {.at = {0, kCanvas.y / 2 - 130}, .box = {1080, 300}});
+  pelmet->pin = Edge::Top;
+  Animate(pelmet,
+          motion::Keyframes(
+              {{0, Pose{}}, {kParting * 0.6f, Pose{}}, {kParting, Pose{.offset = {0, 340}}}}));
   const ui::DialogParts stats =
       ui::Dialog(root, "Statistics", {.size = {900, 700}, .title = "YOUR CLUB"});
   ui::CloseWith(stats, OPERATION(vip, CloseStaticPanelFunc));
