@@ -5,28 +5,43 @@
 namespace scenes {
 namespace {
 
-// The multi machine's looks by its live machine id, named as on the lobby's tiles; an id without
-// one of its own is shown by its number.
+// The multi machine's looks by its symbol set, the live machine id: the eight of the lobby's tiles,
+// named as there, the sets of the named machines in those machines' looks, and a look for each
+// set that no route opens. Any other id is shown as the plain multi machine.
 struct MultiLook {
   int id;
   std::string_view title;
   std::uint32_t frame;
+  std::string_view look;  // none: "line_looks/multi-" and the id
 };
-constexpr std::array<MultiLook, 8> kMultiLooks{{{11, "HONEY HIVE", 0xb87a10},
-                                                {12, "PANDA GROVE", 0x2a7a3c},
-                                                {13, "FOX FOREST", 0x8a4a14},
-                                                {14, "OCTO REEF", 0x14607a},
-                                                {15, "CACTUS CREEK", 0x6a8a24},
-                                                {16, "CANDY CLOUD", 0xc04a8a},
-                                                {17, "SPOOKY HOLLOW", 0x3a1a5a},
-                                                {18, "UNICORN SKY", 0x5a4ac0}}};
+constexpr std::array<MultiLook, 19> kMultiLooks{
+    {{0, "VIP CLUB", 0x2a1040, "line_looks/vip"},
+     {1, "VAZERE RID", 0xa8142e, "line_looks/vazere"},
+     {2, "DOLPHIN BAY", 0x14508a, ""},
+     {3, "RORU RORIDE", 0x3c5a14, "line_looks/roru"},
+     {4, "SUGAR RUSH", 0xa83468, ""},
+     {5, "DERO DUZE", 0x14606a, "line_looks/dero"},
+     {6, "WIZARD WELL", 0x4a1a8a, ""},
+     {7, "ORVIK LUCK", 0x6a3a14, "line_looks/orvik"},
+     {8, "VOROZER ADOVIV", 0x8c1c3c, "line_looks/vorozer"},
+     {9, "SPRING DELL", 0x3a8a2a, ""},
+     {10, "FROST PEAK", 0x2a6aa0, ""},
+     {11, "HONEY HIVE", 0xb87a10, ""},
+     {12, "PANDA GROVE", 0x2a7a3c, ""},
+     {13, "FOX FOREST", 0x8a4a14, ""},
+     {14, "OCTO REEF", 0x14607a, ""},
+     {15, "WOLF WOODS", 0x24346a, ""},
+     {16, "CANDY CLOUD", 0xc04a8a, ""},
+     {17, "SPOOKY HOLLOW", 0x3a1a5a, ""},
+     {18, "UNICORN SKY", 0x5a4ac0, ""}}};
 
 lines::Theme MultiTheme(int id) {
   const auto look = std::ranges::find(kMultiLooks, id, &MultiLook::id);
   const std::string music = "line-" + std::to_string(id % 5 + 1);
   if (look == kMultiLooks.end()) return {"LUCKY LINES", music, Rgb(0x1c4c8c)};
-  return {std::string(look->title), music, Rgb(look->frame), ui::kGold,
-          "line_looks/multi-" + std::to_string(id)};
+  const std::string art =
+      look->look.empty() ? "line_looks/multi-" + std::to_string(id) : std::string(look->look);
+  return {std::string(look->title), music, Rgb(look->frame), ui::kGold, art};
 }
 
 }  // namespace

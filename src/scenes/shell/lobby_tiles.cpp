@@ -18,8 +18,8 @@ constexpr float kCardSolidInset = 20;
 
 // The eight machines of the scene "2", in the order of their live ids.
 constexpr std::array<std::string_view, 8> kMultiTitles{
-    "HONEY HIVE",   "PANDA GROVE", "FOX FOREST",    "OCTO REEF",
-    "CACTUS CREEK", "CANDY CLOUD", "SPOOKY HOLLOW", "UNICORN SKY"};
+    "HONEY HIVE", "PANDA GROVE", "FOX FOREST",    "OCTO REEF",
+    "WOLF WOODS", "CANDY CLOUD", "SPOOKY HOLLOW", "UNICORN SKY"};
 
 // A tile with a plate on its top edge; `art` names its card and mascot.
 Ref<Button> Tile(Parent list, const std::string& art, std::string_view title) {
