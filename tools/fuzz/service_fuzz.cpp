@@ -2,7 +2,12 @@
 // to the service (any method, path, token and body), or as raw bytes through the HTTP layer, from
 // one of several addresses and in pieces of any size. Every answer must be whole, with a status
 // below 500; the HTTP layer must decide on a request within bounded bytes; a refused login creates
-// no player; a logout ends the backend's token too; and a name's key is its own key.
+// no player; a logout ends the backend's token too; and a name's key is its own key. With
+// ZEVOR_POSTGRES and ZEVOR_REDIS set, the service keeps its players and boards there, in a schema
+// and under a prefix of its own.
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +21,9 @@
 #include "services/names.h"
 #include "services/request_frame.h"
 #include "services/service.h"
+#include "stores/postgres.h"
+#include "stores/redis.h"
+#include "stores/shared_stores.h"
 
 namespace {
 
@@ -53,14 +61,53 @@ constexpr const char* kDevice = "0123456789abcdef0";
   std::abort();
 }
 
+// The shared stores' schema and keys of this run, dropped when it ends.
+struct SharedStores {
+  const char* postgres = std::getenv("ZEVOR_POSTGRES");
+  const char* redis = std::getenv("ZEVOR_REDIS");
+  const std::string prefix = fmt::format("fuzz_{}", getpid());
+
+  bool wanted() const { return postgres != nullptr && redis != nullptr; }
+  std::string DatabaseUrl() const {
+    return fmt::format("{}?options=-csearch_path%3D{}", postgres, prefix);
+  }
+  SharedStores() {
+    if (wanted()) {
+      stores::Postgres{postgres}.RunScript(
+          fmt::format("DROP SCHEMA IF EXISTS {0} CASCADE; CREATE SCHEMA {0}", prefix));
+    }
+  }
+  ~SharedStores() {
+    if (!wanted()) return;
+    stores::Postgres{postgres}.RunScript(fmt::format("DROP SCHEMA {} CASCADE", prefix));
+    stores::Redis keys{redis};
+    for (const auto& key : keys.Command({"KEYS", prefix + ":*"}).list) {
+      keys.Command({"DEL", key.text});
+    }
+  }
+  services::ServiceOptions Options() const {
+    services::ServiceOptions options{.randomBytes = services::SeededRandomBytes(1)};
+    if (wanted()) {
+      options.stores = std::make_shared<stores::SharedStores>(DatabaseUrl(), redis, 1, prefix);
+    }
+    return options;
+  }
+};
+
 struct Field {
+  explicit Field(const SharedStores& shared) : service(clock, shared.Options()) {
+    Fill(shared.wanted() ? kPlayers / 10 : kPlayers);
+  }
+
   FixedClock clock;
-  services::Service service{clock, {.randomBytes = services::SeededRandomBytes(1)}};
+  services::Service service;
   services::HttpAnswers http{service, "127.0.0.1"};
   std::string backendToken, socialToken;
 
-  Field() {
-    for (int player = 0; player < kPlayers; ++player) {
+  // Fewer over the shared stores, whose every call is a round trip, so that the first input is
+  // answered in time.
+  void Fill(int players) {
+    for (int player = 0; player < players; ++player) {
       const std::string device = "many-" + std::to_string(player) + "-0123456789";
       const std::string token =
           Token(Call("/backend/login/device",
@@ -131,7 +178,8 @@ int ThroughHttp(Field& field, const std::string& bytes, std::size_t piece, std::
 // body. Through HTTP (the first byte's top bit set): its low three bits pick the address, the next
 // four the size of the pieces; the rest is the bytes, where $B and $S stand for the two tokens.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Field field;
+  static const SharedStores shared;
+  static Field field{shared};
   if (size < 2) return 0;
   const std::string rest(reinterpret_cast<const char*>(data + 2), size - 2);
   const Json body =
