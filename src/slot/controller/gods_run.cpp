@@ -63,6 +63,7 @@ void GodsRun::OpenStage() {
   Show(scene.BonusMiddleAnimSets[middle::kStageBanner]);
   Hide(scene.BonusMiddleAnimSets[middle::kWinBanner]);
   scene.BonusGMFreeSpinsCount = kStageOpening;
+  stageOpens_ = true;
   Restart(&GodsRun::SlowerSpinStart);
 }
 
@@ -103,6 +104,7 @@ StepSequence GodsRun::SlowerSpinStart() {
     Restart(&GodsRun::DraggonANimCLose);
   }
   Show(scene.WInCommenPackAnimSet[win_anim::kStageMarker]);
+  stageOpens_ = false;
   scene.SpinByItself();
 }
 

@@ -34,6 +34,8 @@ class GodsRun : public ControllerFeature {
   bool BonusRuns() const;
   // At every press; true when it opened a stage and must start no spin.
   bool OnPress();
+  // From a stage's opening to the press with which the god ends its show: no other press counts.
+  bool StageOpens() const { return stageOpens_ && IsRunning(&GodsRun::SlowerSpinStart); }
   // After the engine accepted a spin.
   void OnSpinAccepted();
   // At spin end, before the win is paid.
@@ -53,6 +55,7 @@ class GodsRun : public ControllerFeature {
   void SetLowLight(bool on);
 
   bool runEnded_ = false;
+  bool stageOpens_ = false;
 };
 
 }  // namespace QX

@@ -25,8 +25,11 @@ void SceneSlotGame::SpinByItself() {
   Restart(&SceneSlotGame::CommonReelStopSlower);
 }
 
+// Auto-spin too: a press during a god's show would open the stage again, and the show would never
+// end.
 bool SceneSlotGame::SpinsWait() const {
-  return SpinsHeld(game()) || std::ranges::any_of(spinHolds, IsShown) || machineBonus.HoldsSpins();
+  return SpinsHeld(game()) || std::ranges::any_of(spinHolds, IsShown) ||
+         machineBonus.HoldsSpins() || gods.StageOpens();
 }
 
 void SceneSlotGame::Press(Presser presser) {
