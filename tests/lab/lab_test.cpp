@@ -46,6 +46,13 @@ TEST(Script, PlaysExactlyTheSpinsAskedForWithRiggedDraws) {
             "1003\n");
 }
 
+// A refused spin moves nothing; a grant collected the moment after it is the grant's own.
+TEST(Script, ARefusedSpinAnswersForWhatMovedBeforeTheNextTouch) {
+  EXPECT_EQ(Follow("load Toy\nset Coins -5000\nshow Gift\naudit on\nwait 2\npress ToyZevor.Spin\n"
+                   "press ToyZevor.Gift\nwait 2\nget Coins"),
+            "-4995\n");
+}
+
 TEST(Soak, FindsNothingInASoundMachine) {
   for (const bool wild : {false, true}) {
     lab::World world(ToyGame());

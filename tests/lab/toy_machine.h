@@ -15,9 +15,13 @@ class ToyZevor : public Component {
  public:
   explicit ToyZevor(Flaw flaw) : flaw_(flaw) {}
 
+  // The toy lends coins, up to a point, and refuses a spin beyond it.
+  static constexpr double kMostDebt = 1'000;
   void Spin() {
-    if (!spinning_) Run(Turn());
+    if (!spinning_ && balance::Stored(game()) >= -kMostDebt) Run(Turn());
   }
+  // A grant of its own beside the machine, there only when a script shows it.
+  void Gift() { balance::PayGrant(game(), 5, "gift"); }
   bool Busy() const override { return spinning_; }
 
   Ref<Object> cover;
@@ -57,6 +61,11 @@ inline lab::WorldOptions ToyGame(Flaw flaw = Flaw::None) {
     const auto button = root->AddChild("Spin")->Add<Button>();
     button->object().size = {200, 200};
     button->OnPress(OPERATION(machine, Spin));
+    const auto gift = root->AddChild("Gift")->Add<Button>();
+    gift->object().size = {200, 200};
+    gift->object().position = {0, 500};
+    gift->OnPress(OPERATION(machine, Gift));
+    Hide(gift);
     machine->cover = root->AddChild("Curtain")->Add<Cover>();
     machine->cover->size = kCanvas;
     Hide(machine->cover);

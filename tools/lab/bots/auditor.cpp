@@ -6,6 +6,7 @@
 #include "core/kit/qx_setting.h"
 #include "core/number_text.h"
 #include "engine/draw/stage.h"
+#include "engine/scene/input.h"
 #include "engine/widgets/popup.h"
 #include "lab/bots/roles.h"
 #include "lab/failure.h"
@@ -146,24 +147,31 @@ void Auditor::FollowSpinPresses() {
   }
   if (!spinPress_) return;
   if (counted_.spins != spinPress_->before.spins) return spinPress_.reset();
-  if (spinPress_->at == 0 || world_.seconds() - spinPress_->at < kRefusalWindow) return;
+  // The next touch answers for itself, such as a prize collected from a panel that came up
+  // under the finger: the press answers for what moved before it.
+  const bool touchedAgain = spinPress_->at != 0 && world_.game().input().pointerWentDown;
+  if (!touchedAgain &&
+      (spinPress_->at == 0 || world_.seconds() - spinPress_->at < kRefusalWindow)) {
+    return;
+  }
   const SpinPress press = *std::exchange(spinPress_, std::nullopt);
-  if (counted_ == press.before) return;
+  const Counters& after = touchedAgain ? before : counted_;
+  if (after == press.before) return;
   std::string moved;
-  if (counted_.coins != press.before.coins || counted_.entries != press.before.entries) {
+  if (after.coins != press.before.coins || after.entries != press.before.entries) {
     moved = fmt::format("the balance from {} to {}, the ledger's last entry {} for \"{}\"",
-                        PlainText(press.before.coins), PlainText(counted_.coins),
+                        PlainText(press.before.coins), PlainText(after.coins),
                         PlainText(world_.account().lastEntry().amount),
                         world_.account().lastEntry().reason);
   }
-  for (std::size_t i = 0; i < counted_.values.size() && i < press.before.values.size(); ++i) {
-    const auto& [name, value] = counted_.values[i];
+  for (std::size_t i = 0; i < after.values.size() && i < press.before.values.size(); ++i) {
+    const auto& [name, value] = after.values[i];
     if (value == press.before.values[i].second) continue;
     moved += fmt::format("{}\"{}\" from {} to {}", moved.empty() ? "" : ", ", name,
                          press.before.values[i].second, value);
   }
   throw Failure(fmt::format("a press of {} started no spin, and moved {}", press.control, moved),
-                Failure::Kind::RefusedSpin, counted_.coins - press.before.coins);
+                Failure::Kind::RefusedSpin, after.coins - press.before.coins);
 }
 
 void Auditor::Sample() {
