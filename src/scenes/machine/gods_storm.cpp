@@ -40,10 +40,15 @@ Ref<Object> AddGodStorm(const MachineScene& scene, QX::IconCHangerScript& gods) 
   Animate(assets[kPickBackdrop], motion::Keyframes({{0, {.offset = {0, -300}, .alpha = 0}},
                                                     {3, {.offset = {0, -300}, .alpha = 0}},
                                                     {5, {}, ease::Out}}));
-  ui::Picture(assets[kPickBackdrop], "bonus/gods/frieze", {.at = {0, 760}, .size = 1080});
+  // On a tall screen the roof keeps to the top and the columns reach up to it.
+  ui::Picture(assets[kPickBackdrop], "bonus/gods/frieze", {.at = {0, 760}, .size = 1080})
+      ->object()
+      .pin = Edge::Top;
   for (const float side : {-1.f, 1.f}) {
-    ui::Picture(assets[kPickBackdrop], "bonus/gods/column",
-                {.at = {side * 480, -40}, .size = 1400});
+    const Ref<Image> column = ui::Picture(assets[kPickBackdrop], "bonus/gods/column",
+                                          {.at = {side * 480, -40}, .size = 1400});
+    column->keepsShape = false;
+    column->object().Add<Stretch>();
   }
   gods.LightningEffectSet = ui::Group(storm, "Strikes");
   for (int bolt = 0; bolt < 3; ++bolt) {
