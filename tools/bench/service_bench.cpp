@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -152,6 +153,19 @@ class Socket {
     return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
            static_cast<ssize_t>(bytes.size());
   }
+  // The status of the answer, 0 for none within 5 s.
+  int Status() {
+    std::string answer;
+    char bytes[512];
+    pollfd polled{socket_, POLLIN, 0};
+    while (answer.size() < 12 && poll(&polled, 1, 5000) > 0) {
+      const ssize_t count = recv(socket_, bytes, sizeof bytes, 0);
+      if (count <= 0) break;
+      answer.append(bytes, static_cast<std::size_t>(count));
+    }
+    return answer.starts_with("HTTP/1.1 ") && answer.size() >= 12 ? std::stoi(answer.substr(9, 3))
+                                                                  : 0;
+  }
   // The service has answered, or closed the connection.
   bool Answered() {
     char byte = 0;
@@ -275,5 +289,41 @@ void EndlessHeaders(benchmark::State& state) {
   }
 }
 BENCHMARK(EndlessHeaders)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+namespace {
+
+// 20,000 new devices log in over loopback from one address, one after another, then 100 more from
+// 100 other addresses: how many of each were let in.
+void NewcomersFromOneAddress(benchmark::State& state) {
+  constexpr int kFromOne = 20'000, kFromOthers = 100;
+  SystemClock clock;
+  services::Service service{clock, {}};
+  const services::Server server{service};
+  const auto join = [&](int device, const std::string& from) {
+    Socket socket{PortOf(server), from};
+    const std::string body =
+        fmt::format(R"({{"title":"orvik-zevor","device":"device-{:016}","create":true}})", device);
+    socket.Send(fmt::format("POST /backend/login/device HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}",
+                            body.size(), body));
+    return socket.Status();
+  };
+  while (state.KeepRunning()) {
+    int joined = 0, refused = 0, othersJoined = 0;
+    for (int device = 0; device < kFromOne; ++device) {
+      const int status = join(device, "127.0.0.2");
+      joined += status == 200;
+      refused += status == 429;
+    }
+    for (int other = 0; other < kFromOthers; ++other) {
+      othersJoined += join(kFromOne + other, fmt::format("127.0.2.{}", other + 1)) == 200;
+    }
+    state.counters["one_address_joined"] = joined;
+    state.counters["one_address_refused"] = refused;
+    state.counters["other_addresses_joined"] = othersJoined;
+  }
+}
+BENCHMARK(NewcomersFromOneAddress)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
