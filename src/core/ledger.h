@@ -57,6 +57,7 @@ class Ledger {
     double amount = 0;        // a credit (charges negative), or what a window shows
     std::string_view reason;  // of a credit or a forfeit
     int games = 0;            // awarded
+    double stake = 0;         // the total bet that free games are awarded at, or played at; 0: any
     Played feature = Played::Count;
   };
 
@@ -81,16 +82,21 @@ class Ledger {
   // A spin that a bonus game plays by itself on a board of its own, charging nothing.
   void CountBonusSpin() { ++bonusSpins_; }
 
-  // Free games that a run owes the player, each to be played or, where the rules say so, forfeited.
-  void Award(Earning run, int games) { Report({Entry::What::Award, run, 0, {}, games}); }
-  void PlayFreeGame(Earning run) { Report({Entry::What::FreeGame, run}); }
+  // Free games that a run owes the player, each to be played or, where the rules say so, forfeited;
+  // at the stake of the spin that won them, where they keep it.
+  void Award(Earning run, int games, double stake = 0) {
+    Report({.what = Entry::What::Award, .earning = run, .games = games, .stake = stake});
+  }
+  void PlayFreeGame(Earning run, double stake = 0) {
+    Report({.what = Entry::What::FreeGame, .earning = run, .stake = stake});
+  }
   void Forfeit(Earning run, std::string_view why) { Report({Entry::What::Forfeit, run, 0, why}); }
   // A result window shows this as what the run paid.
   void Announce(Earning run, double amount) { Report({Entry::What::Announce, run, amount}); }
   // The run, if any, is over: every game it awarded has been played.
   void Finished(Played feature, Earning run = {}) {
     ++finished_.at(static_cast<std::size_t>(feature));
-    Report({Entry::What::Finish, run, 0, {}, 0, feature});
+    Report({.what = Entry::What::Finish, .earning = run, .feature = feature});
   }
 
   double net() const { return net_; }

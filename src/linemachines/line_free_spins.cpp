@@ -17,7 +17,7 @@ void LineFreeSpins::Award(bool announce) {
   if (tempScatter < 1) return;
   Ledger& ledger = game().Shared<Ledger>();
   if (!run_) run_ = ledger.Begin(Earning::Kind::Run);
-  ledger.Award(run_, tempScatter);
+  ledger.Award(run_, tempScatter, machine_.TotalBet());
   scattersLeft += std::exchange(tempScatter, 0);
   scatterTimer = kFirstFreeSpinPause;
   if (announce) machine_.PlaySound(kFreeSpinsSound);
@@ -37,7 +37,7 @@ void LineFreeSpins::EngageScatters() {
   if (!machine_.SpinRuns()) return;  // a free spin is used up only once it has started
   scatterTimer = kFreeSpinPause;
   series_ = true;
-  game().Shared<Ledger>().PlayFreeGame(run_);
+  game().Shared<Ledger>().PlayFreeGame(run_, machine_.TotalBet());
   if (--scattersLeft == 0) Hide(scatterObject);
 }
 

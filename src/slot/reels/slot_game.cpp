@@ -88,7 +88,7 @@ SlotReturnCode SlotGame::Spin() {
 void SlotGame::Charge() {
   Ledger& ledger = game().Shared<Ledger>();
   spinEarning = ledger.CountSpin();
-  if (gameResult.InFreeSpin()) ledger.PlayFreeGame(series);
+  if (gameResult.InFreeSpin()) ledger.PlayFreeGame(series, TotalBet);
   LastCharge = NextCharge();
   Gold -= LastCharge;
   if (LastCharge > 0) ledger.Charge(LastCharge, Ledger::kBet, spinEarning);
@@ -179,7 +179,7 @@ void SlotGame::CheckWin() {
   if (gameResult.SpinWin > 0) ledger.Credit(gameResult.SpinWin, "line win", spinEarning);
   if (gameResult.NewFreeSpinCount > 0) {
     if (!series) series = ledger.Begin(Earning::Kind::Run);
-    ledger.Award(series, gameResult.NewFreeSpinCount);
+    ledger.Award(series, gameResult.NewFreeSpinCount, gameResult.RealBet * gameResult.Line);
   }
   if (gameResult.SeriesFinished()) ledger.Finished(Played::FreeSpins, std::exchange(series, {}));
 

@@ -87,9 +87,11 @@ void Account::Take(const Ledger::Entry& entry) {
   switch (entry.what) {
     case What::Award:
       earned.awarded += entry.games;
+      if (earned.stake == 0) earned.stake = entry.stake;
       break;
     case What::FreeGame:
       ++earned.played;
+      CheckStake(earned, entry.stake);
       break;
     case What::Forfeit:
       earned.forfeited = true;
@@ -135,6 +137,14 @@ void Account::CheckWindow(const Earned& earned) {
   Find(fmt::format("the result window of \"{}\" shows {} but the run paid {}", earned.reason,
                    PlainText(*earned.announced), PlainText(earned.paid)),
        Failure::Kind::WrongWindow, earned.paid - *earned.announced);
+}
+
+// A free game at a higher bet than the spin that won it pays what nothing earned.
+void Account::CheckStake(const Earned& earned, double stake) {
+  if (earned.stake == 0 || stake == 0 || std::abs(stake - earned.stake) < kRounding) return;
+  Find(fmt::format("a free game of a {} awarded at a total bet of {} was played at {}",
+                   KindName(earned.kind), PlainText(earned.stake), PlainText(stake)),
+       Failure::Kind::Unearned);
 }
 
 void Account::CheckPlayed(const Earned& earned, const std::string& when) {

@@ -63,6 +63,7 @@ class Account {
     std::string reason;  // of the first credit, or what ended the run
     double paid = 0;
     int awarded = 0, played = 0;
+    double stake = 0;        // of the first award that names one
     bool forfeited = false;  // or ended, or let go: owes nothing more
     std::optional<double> announced;
   };
@@ -71,6 +72,7 @@ class Account {
   void Enter(double amount, std::string_view reason);
   void CheckCredit(const Ledger::Entry& entry);
   void CheckWindow(const Earned& earned);
+  void CheckStake(const Earned& earned, double stake);
   void CheckPlayed(const Earned& earned, const std::string& when);
   void Find(const std::string& what, Failure::Kind kind, double coins = 0);
 
