@@ -93,7 +93,9 @@ class Ledger {
   void Forfeit(Earning run, std::string_view why) { Report({Entry::What::Forfeit, run, 0, why}); }
   // A result window shows this as what the run paid.
   void Announce(Earning run, double amount) { Report({Entry::What::Announce, run, amount}); }
-  // The run, if any, is over: every game it awarded has been played.
+  // A run within a feature is over: every game it awarded has been played.
+  void Ended(Earning run) { Report({.what = Entry::What::Finish, .earning = run}); }
+  // The feature, and its run if any, is over.
   void Finished(Played feature, Earning run = {}) {
     ++finished_.at(static_cast<std::size_t>(feature));
     Report({.what = Entry::What::Finish, .earning = run, .feature = feature});

@@ -16,6 +16,7 @@ using namespace magic_asset;
 using namespace magic_rules;
 
 constexpr float kBarStep = 0.1f;
+constexpr int kBonusSpins = 10;       // the bar's steps
 constexpr double kSettleSeconds = 9;  // after the last pick
 
 void Play(Game& game, Clip clip) { QXAudioManager::SoundPlay(game, clip); }
@@ -47,6 +48,7 @@ void MagicPick::MagicBonusTriggerFunc() {
   Show(assets[kCountGlow]);
   Hide(assets[kTriggerFlash]);
   ProgressDownCount -= kBarStep;
+  game().Shared<Ledger>().PlayFreeGame(run);
   if (assets[kProgressBar]) assets[kProgressBar]->scale = {1, ProgressDownCount};
   Restart(&MagicPick::BonusIconPopUpAndActions);
 }
@@ -70,7 +72,9 @@ void MagicPick::StartBonus() {
   Play(game(), Clip::Fanfare);
   Show(magic.MagicBonusGameAssets[kCountGlow], magic.MagicBonusGameAssets[kOverlay]);
   store().Set(keys::kMagicBonusGameOn, 1);
-  run = game().Shared<Ledger>().Begin(Earning::Kind::Run);
+  Ledger& ledger = game().Shared<Ledger>();
+  run = ledger.Begin(Earning::Kind::Run);
+  ledger.Award(run, kBonusSpins);
   store().Set(keys::kMagicBonusOwed, 0);
   Show(magic.LoadingAssetsSet[loading_asset::kBackdrop]);
   Restart(&MagicPick::MagicBonusStartingFUnc);

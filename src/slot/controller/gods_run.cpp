@@ -6,6 +6,7 @@
 #include "bonus/gods/icon_changer_script.h"
 #include "core/keys.h"
 #include "engine/animation/animator.h"
+#include "engine/game.h"
 #include "slot/controller/scene_slot_game.h"
 
 namespace QX {
@@ -64,6 +65,11 @@ void GodsRun::OpenStage() {
   Hide(scene.BonusMiddleAnimSets[middle::kWinBanner]);
   scene.BonusGMFreeSpinsCount = kStageOpening;
   stageOpens_ = true;
+  if (!round_) {
+    Ledger& ledger = game().Shared<Ledger>();
+    round_ = ledger.Begin(Earning::Kind::Run);
+    ledger.Award(round_, store().Get(keys::kBonusGMFreeSpinsCount));
+  }
   Restart(&GodsRun::SlowerSpinStart);
 }
 
@@ -122,6 +128,7 @@ void GodsRun::OnSpinAccepted() {
   BonusGameLiveNowActive = 1;
   if (ShowsWilds()) SetLowLight(false);
   const int left = store().Get(keys::kBonusGMFreeSpinsCount) - 1;
+  game().Shared<Ledger>().PlayFreeGame(round_);
   if (god_rules::StageDueAt(left)) store().Set(keys::kBonusGameAnimStart, 1);
   scene.BonusGMFreeSpinsCount = left;
   SetText(BonusGMFreeSpinText,
@@ -132,6 +139,7 @@ void GodsRun::OnSpinAccepted() {
 void GodsRun::OnSpinEnd() {
   if (scene.BonusGMFreeSpinsCount != 0) return;
   runEnded_ = true;
+  game().Shared<Ledger>().Ended(std::exchange(round_, {}));
   Hide(scene.BonusMiddleAnimSets[middle::kCounterBanner]);
   Show(scene.BonusMiddleAnimSets[middle::kWinBanner]);
   if (IConChangerPack) IConChangerPack->LightingEffectReloader();

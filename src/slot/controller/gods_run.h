@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ledger.h"
 #include "engine/widgets/text.h"
 #include "slot/controller/controller_feature.h"
 
@@ -56,6 +57,7 @@ class GodsRun : public ControllerFeature {
 
   bool runEnded_ = false;
   bool stageOpens_ = false;
+  Earning round_;  // a god's twelve games, from the first show to the last game's end
 };
 
 }  // namespace QX

@@ -101,7 +101,9 @@ void Account::Take(const Ledger::Entry& entry) {
       CheckWindow(earned);
       break;
     case What::Finish:
-      if (earned.reason.empty()) earned.reason = FeatureName(entry.feature);
+      if (earned.reason.empty() && entry.feature != Played::Count) {
+        earned.reason = FeatureName(entry.feature);
+      }
       CheckPlayed(earned, "when it ended");
       CheckWindow(earned);
       earned.forfeited = true;  // what it left has been found already
