@@ -110,6 +110,18 @@ TEST_F(WidgetsTest, TheBackKeyGoesToTheTopPopupBeforeTheScene) {
   EXPECT_FALSE(IsShown(popup) || game->input().backPressed);
   Do(Kind::Back);
   EXPECT_TRUE(game->input().backPressed);
+
+  // A pop-up with one way out and nothing bound to the key takes it as that button; one with a
+  // choice leaves the key to the scene.
+  const auto notice = AddPopup(root, "n");
+  Show(notice);
+  Do(Kind::Back);
+  EXPECT_EQ(pressed, "n");
+  EXPECT_FALSE(game->input().backPressed);
+  AddButton(notice->object().Child("n"), "m", {0, 300});
+  Do(Kind::Back);
+  EXPECT_EQ(pressed, "n");
+  EXPECT_TRUE(game->input().backPressed);
 }
 
 TEST_F(WidgetsTest, ADragScrollsWithInertiaInsteadOfPressingAndClippedItemsAreOutOfReach) {

@@ -38,6 +38,8 @@ class Button : public Control {
     (pressed_.Add(std::move(operations)), ...);
   }
   std::vector<OperationName> Operations() const override { return pressed_.names(); }
+  // Runs what it is bound to, as a touch that ends on it does: for the back key.
+  void Press() { pressed_.Raise(); }
 
  protected:
   void OnTouchUp(bool inside) override;

@@ -2,6 +2,7 @@
 
 #include "engine/draw/stage.h"
 #include "engine/game.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/popup.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_entry.h"
@@ -20,6 +21,22 @@ Ref<ScrollView> ScrollerAround(const Ref<Control>& control) {
 }
 
 Vec2 Within(const Control& control, Vec2 point) { return control.object().ToCanvas().Unmap(point); }
+
+// The pop-up's own live buttons that can be pressed; those of a pop-up stacked on it are its own.
+void PressableButtons(const Object& object, std::vector<Ref<Button>>& found) {
+  if (const Ref<Button> button = object.Get<Button>(); button && button->interactable) {
+    found.push_back(button);
+  }
+  for (const auto& child : object.children()) {
+    if (child->live() && !child->Get<Popup>()) PressableButtons(*child, found);
+  }
+}
+
+Ref<Button> SoleButton(const Object& popup) {
+  std::vector<Ref<Button>> found;
+  PressableButtons(popup, found);
+  return found.size() == 1 ? found.front() : nullptr;
+}
 
 }  // namespace
 
@@ -90,11 +107,10 @@ void Touches::Up(Vec2 point, bool cancelled) {
 
 void Touches::Back() {
   const Ref<Popup> top = game_.stage().TopPopup();
-  if (top && !top->back.Empty()) {
-    top->back.Raise();
-  } else {
-    input_.backPressed = true;
-  }
+  if (top && !top->back.Empty()) return top->back.Raise();
+  // A pop-up with one way out, such as a notice and its OK, takes the key as that button.
+  if (const Ref<Button> only = top ? SoleButton(top->object()) : nullptr) return only->Press();
+  input_.backPressed = true;
 }
 
 void Touches::Grab(const Ref<Control>& control, Vec2 point) {
