@@ -16,16 +16,24 @@ using namespace ui;
 
 constexpr float kDockHeight = 232, kDockY = -846;
 
-Ref<Object> LevelBonusPanel(Parent root) {
-  const DialogParts panel = Dialog(root, "LevelBonus", {.size = {860, 760}, .title = "LEVEL UP!"});
-  Rays(panel.body, {.at = {0, 120}, .size = 520});
-  Animate(Picture(panel.body, "ui/star", {.at = {0, 120}, .size = 280}),
+// The level bonus for a level reached in a machine, with the way to the next level: the bar and
+// the experience of the display copy.
+Ref<Object> LevelBonusPanel(Parent root, UserDataTwo& shown) {
+  const DialogParts panel = Dialog(root, "LevelBonus", {.size = {860, 900}, .title = "LEVEL UP!"});
+  Rays(panel.body, {.at = {0, 190}, .size = 520});
+  Animate(Picture(panel.body, "ui/star", {.at = {0, 190}, .size = 280}),
           motion::Pulse(0.06f, 1.2f));
   SoundOnShow(panel.root, "ui/reward");
   Label(panel.body, "+" + AmountText(kLevelBonusAmount),
-        {.at = {0, -90}, .box = {760, 0}, .style = Gold(84)});
-  Label(panel.body, "A level bonus for your new level", {.at = {0, -170}, .style = Caption(42)});
-  PushButton(panel.body, "Ok", {.at = {0, -280}, .label = "GREAT!"})->OnPress(Hiding(panel.root));
+        {.at = {0, -20}, .box = {760, 0}, .style = Gold(84)});
+  Label(panel.body, "A level bonus for your new level", {.at = {0, -100}, .style = Caption(42)});
+  constexpr float kBar = 560;
+  Plate(panel.body, "Next", {.at = {0, -190}, .size = {kBar + 16, 58}, .radius = kRound, .rim = 5});
+  shown.expBar = Group(panel.body, "Experience", {-kBar / 2, -190});
+  Plate(shown.expBar, "Fill", {{kBar / 2, 0}, {kBar, 42}, kBlue, kRound, 0, true});
+  shown.expText =
+      Label(panel.body, "", {.at = {0, -190}, .box = {kBar - 40, 36}, .style = Caption(30)});
+  PushButton(panel.body, "Ok", {.at = {0, -330}, .label = "GREAT!"})->OnPress(Hiding(panel.root));
   return panel.root;
 }
 
@@ -39,7 +47,7 @@ void TopRow(const LobbyScene& lobby) {
   // The display copy comes first, so that a level reached in a machine gets its panel here.
   const auto shown = Group(lobby.root, "UserDataTwo")->Add<UserDataTwo>();
   shown->levelText = level.level;
-  shown->LevelUpBpnusSets = LevelBonusPanel(lobby.root);
+  shown->LevelUpBpnusSets = LevelBonusPanel(lobby.root, *shown);
   const auto player = Group(lobby.root, "UserData")->Add<UserData>();
   player->coinText = balance;
   level.fill->scale.x = static_cast<float>(
@@ -160,6 +168,8 @@ void BuildLobby(const Ref<Object>& root) {
   BuildGrantPanels(lobby);
   BuildDailyReward(lobby, wheel->WheelGatePass);
   BuildVipPanels(lobby);
+  // The display copy's VIP bar is the VIP panel's, which shows the points toward the next class.
+  root->GetInChildren<UserDataTwo>()->VipProgressBar = lobby.hub->vip.VipProgressBar;
   BuildSettingsPanels(lobby);
   BuildLobbyVideos(lobby, logo);
   Overlays(lobby);
