@@ -257,6 +257,15 @@ void PickAll(World& world, const OrvikZevor& machine) {
   }
 }
 
+// A pick bonus of three picks, just begun in `scene`.
+Ref<OrvikZevor> StartPickBonus(World& world, const std::string& scene) {
+  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, scene);
+  machine->bonus.tempBonusState = 3;
+  machine->bonus.Start();
+  world.Step();
+  return machine;
+}
+
 TEST(ReelLineTest, ThePickBonusPaysItsAwardAndPicksOnceAndTheNextStartsFrom900) {
   World world;
   const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "vorozerAdoviv");
@@ -287,10 +296,7 @@ TEST(ReelLineTest, ThePickBonusPaysItsAwardAndPicksOnceAndTheNextStartsFrom900) 
 // The picks of a bonus that the game is closed in the middle of are paid at the next launch.
 TEST(ReelLineTest, APickBonusCutOffPaysItsPicksAtTheNextLaunch) {
   World world;
-  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "vorozerAdoviv");
-  machine->bonus.tempBonusState = 3;
-  machine->bonus.Start();
-  world.Step();
+  const Ref<OrvikZevor> machine = StartPickBonus(world, "vorozerAdoviv");
   PickAll(world, *machine);
   const double picked = machine->bonus.bonusWinnings;
   ASSERT_GT(picked, 0);
@@ -306,10 +312,7 @@ TEST(ReelLineTest, APickBonusCutOffPaysItsPicksAtTheNextLaunch) {
 // that can no longer be picked is left standing, nor the count of picks.
 TEST(ReelLineTest, ThePickBonusShowsItsTimeAndClosesThePicksWhenItRunsOut) {
   World world;
-  const Ref<OrvikZevor> machine = Enter<OrvikZevor>(world, "2");
-  machine->bonus.tempBonusState = 3;
-  machine->bonus.Start();
-  world.Step();
+  const Ref<OrvikZevor> machine = StartPickBonus(world, "2");
   EXPECT_EQ(machine->bonus.timeLeftText->text(), "5");
   for (double waited = 0; waited < 3.5; waited += World::kFrame) world.Step();
   EXPECT_EQ(machine->bonus.timeLeftText->text(), "1");
