@@ -29,6 +29,31 @@ class ClientsTest : public TestGame {
   BackendClient::Failure NoteFailure() {
     return [this](const BackendError& error) { failures.push_back(error.Report()); };
   }
+  BackendClient& LogInAsAda() {
+    AskToLogIn();
+    Name("Ada");
+    BackendClient& backend = *outside.backend;
+    backend.SetTitleId("orvik-zevor");
+    backend.LoginWithSocialToken(
+        outside.social->CurrentAccessToken(), true, [](auto&) {}, NoteFailure());
+    Settle();
+    return backend;
+  }
+  // A score is taken, the board shows it and the name is found, with no new failure.
+  void ExpectServed() {
+    const std::size_t failed = failures.size();
+    BoardRows rows;
+    outside.backend->SubmitStatistics(
+        {"Score", 70}, [] {}, NoteFailure());
+    outside.backend->FetchLeaderboard(
+        {"Score", 5}, [&](const BoardRows& got) { rows = got; }, NoteFailure());
+    outside.social->GraphGet("/me", [this](auto& result) { answer = result; });
+    Settle();
+    EXPECT_EQ(failures.size(), failed);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].value, 70);
+    EXPECT_EQ(answer.Value("name"), "Ada");
+  }
 
   services::Service service{clock, {}};
   services::LocalHttp wire{service};
@@ -59,13 +84,7 @@ TEST_F(ClientsTest, ANameIsAskedForOnceAndCanBeRefusedOrCancelled) {
 }
 
 TEST_F(ClientsTest, AnAbsentServiceFailsCallsAndAResetOneIsLoggedIntoAgain) {
-  AskToLogIn();
-  Name("Ada");
-  BackendClient& backend = *outside.backend;
-  backend.SetTitleId("orvik-zevor");
-  backend.LoginWithSocialToken(
-      outside.social->CurrentAccessToken(), true, [](auto&) {}, NoteFailure());
-  Settle();
+  BackendClient& backend = LogInAsAda();
   wire.service = nullptr;
   for (const int score : {1, 2})
     backend.SubmitStatistics(
@@ -75,40 +94,14 @@ TEST_F(ClientsTest, AnAbsentServiceFailsCallsAndAResetOneIsLoggedIntoAgain) {
 
   services::Service reset{clock, {}};
   wire.service = &reset;
-  BoardRows rows;
-  backend.SubmitStatistics(
-      {"Score", 70}, [] {}, NoteFailure());
-  backend.FetchLeaderboard(
-      {"Score", 5}, [&](const BoardRows& got) { rows = got; }, NoteFailure());
-  outside.social->GraphGet("/me", [this](auto& result) { answer = result; });
-  Settle();
-  EXPECT_EQ(failures.size(), 2u);
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].value, 70);
-  EXPECT_EQ(answer.Value("name"), "Ada");
+  ExpectServed();
 }
 
 // A token lasts a day; the clients' login again on a refusal carries the game past its end.
 TEST_F(ClientsTest, ATokenThatRanOutIsRenewed) {
-  AskToLogIn();
-  Name("Ada");
-  BackendClient& backend = *outside.backend;
-  backend.SetTitleId("orvik-zevor");
-  backend.LoginWithSocialToken(
-      outside.social->CurrentAccessToken(), true, [](auto&) {}, NoteFailure());
-  Settle();
+  LogInAsAda();
   clock.Advance(25 * 3600);
-  BoardRows rows;
-  backend.SubmitStatistics(
-      {"Score", 70}, [] {}, NoteFailure());
-  backend.FetchLeaderboard(
-      {"Score", 5}, [&](const BoardRows& got) { rows = got; }, NoteFailure());
-  outside.social->GraphGet("/me", [this](auto& result) { answer = result; });
-  Settle();
-  EXPECT_TRUE(failures.empty());
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].value, 70);
-  EXPECT_EQ(answer.Value("name"), "Ada");
+  ExpectServed();
 }
 
 TEST_F(ClientsTest, AGarbledAnswerFailsTheCallWithoutQuotingIt) {
