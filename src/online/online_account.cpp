@@ -176,6 +176,7 @@ void OnlineAccount::LogOutFacebook() {
   if (social()) social()->LogOut();
   IsLoggedOnFacebook = false;
   IsLoggedOnPlayFab = false;
+  loggedOut_ = true;
   FacebookUserName.clear();
   FacebookUserPictureSprite.reset();
 }

@@ -83,9 +83,12 @@ class OnlineAccount : public Component {
   static double RetryPause(int failures);
   // No backend login holds, and none is on its way or the last one failed. While the first login
   // of a start is still on its way the service is not known to be away.
+  // A player who logged out is not told that the service is away.
   bool ServiceAway() const {
-    return !IsLoggedOnPlayFab && (loginsUnderWay_ == 0 || lastLoginFailed_);
+    return !IsLoggedOnPlayFab && !loggedOut_ && (loginsUnderWay_ == 0 || lastLoginFailed_);
   }
+  // A backend login is on its way, and none has failed since.
+  bool Connecting() const { return !IsLoggedOnPlayFab && loginsUnderWay_ > 0 && !lastLoginFailed_; }
   // A manager made before the player chose guest play (the login screen makes one) read
   // "LogINMethGustTr" as 0 in its hooks; it logs in with the device once the choice is stored.
   // Called every frame.
@@ -118,7 +121,10 @@ class OnlineAccount : public Component {
  private:
   StepSequence RetryDeviceLogin(double pause);
   // Counts a backend login that was sent, and its answer.
-  void LoginSent() { ++loginsUnderWay_; }
+  void LoginSent() {
+    ++loginsUnderWay_;
+    loggedOut_ = false;
+  }
   void LoginAnswered(bool succeeded);
 
   AccountVariant variant_;
@@ -126,4 +132,5 @@ class OnlineAccount : public Component {
   bool guestSeen_ = false;  // "LogINMethGustTr" was 1 at the last look
   int loginsUnderWay_ = 0;
   bool lastLoginFailed_ = false;
+  bool loggedOut_ = false;  // by the player, since the last login was sent
 };

@@ -90,9 +90,11 @@ TEST(DeviceLogin, TheServiceIsAwayOnlyOnceALoginHasFailed) {
   ASSERT_TRUE(manager.IsLoggedOnPlayFab);
   EXPECT_FALSE(manager.ServiceAway());
   manager.LogOutFacebook();
-  EXPECT_TRUE(manager.ServiceAway());
+  EXPECT_FALSE(manager.ServiceAway()) << "the player logged out: no login failed";
+  EXPECT_FALSE(manager.Connecting());
 
   manager.LogGuestStartREstartFUnc();
+  EXPECT_TRUE(manager.Connecting());
   EXPECT_FALSE(manager.ServiceAway());
   table.Step(0.1);
   EXPECT_TRUE(manager.IsLoggedOnPlayFab);

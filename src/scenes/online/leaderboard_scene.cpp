@@ -54,9 +54,7 @@ void Board(Parent parent, AllTimeBoard& menu, Vec2 at, Vec2 size, RowKind kind,
   PushButton(away, "Reconnect", {{0, 0}, {400, 120}, "RECONNECT", "", kBlue})
       ->OnPress(OPERATION(manager, LogGuestStartFunc));
   ShowWhile(away, [manager] { return manager && manager->ServiceAway(); });
-  Connecting(parent, at, [manager] {
-    return manager && !manager->IsLoggedOnPlayFab && !manager->ServiceAway();
-  });
+  Connecting(parent, at, [manager] { return manager && manager->Connecting(); });
 }
 
 void BuildLeaderboard(const Ref<Object>& root) {

@@ -173,7 +173,7 @@ void BuildLivePanel(LiveParts& live, const Ref<Pellwick::DailyRewardsInterface>&
   ShowWhile(away, [&game] { return FacebookAndPlayFabManager::Instance(game).ServiceAway(); });
   Connecting(dialog.body, {0, -380}, [&game] {
     const FacebookAndPlayFabManager& manager = FacebookAndPlayFabManager::Instance(game);
-    return !manager.IsLoggedOnPlayFab && !manager.ServiceAway();
+    return manager.Connecting();
   });
   BindBoard(panel->board, board);
   board.list->scrolled.Add(OPERATION(panel, OnScrollbarValueChanged));
