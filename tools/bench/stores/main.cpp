@@ -170,13 +170,22 @@ class Client {
     return reply;
   }
   void Count(Sample& sample, const std::shared_ptr<const HttpReply>& reply) {
-    reply->error.empty() ? ++sample.submits : ++sample.refused;
+    if (reply->error.empty()) {
+      ++sample.submits;
+    } else {
+      Refused(sample);
+    }
+  }
+  // As the game does, a refused client waits a moment before its next call.
+  static void Refused(Sample& sample) {
+    ++sample.refused;
+    std::this_thread::sleep_for(std::chrono::milliseconds{50});
   }
   void Timed(std::vector<double>& into, Sample& sample, const std::string& path, const Json& body) {
     const auto start = Clock::now();
     const auto reply = Post(path, body);
     if (!reply->error.empty()) {
-      ++sample.refused;
+      Refused(sample);
       return;
     }
     into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
