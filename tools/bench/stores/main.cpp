@@ -372,18 +372,18 @@ class Bench {
   void PrintTable() const {
     fmt::print(
         "\n| service | submits/s at full load | rank ms, median; p99 | page ms, median; p99"
-        " | paced: rank ms, median; p99 | paced: page ms, median; p99 | refused |\n");
-    fmt::print("|---|---|---|---|---|---|---|\n");
+        " | refused | paced: rank ms, median; p99 | paced: page ms, median; p99 | refused |\n");
+    fmt::print("|---|---|---|---|---|---|---|---|\n");
     for (const Row& row : rows_) {
       const Sample& full = row.saturated.sample;
       const Sample& paced = row.paced.sample;
       fmt::print(
-          "| {} | {:.0f} | {:.2f}; {:.2f} | {:.2f}; {:.2f} | {:.2f}; {:.2f} | {:.2f}; {:.2f}"
+          "| {} | {:.0f} | {:.2f}; {:.2f} | {:.2f}; {:.2f} | {} | {:.2f}; {:.2f} | {:.2f}; {:.2f}"
           " | {} |\n",
           row.name, full.submits / row.saturated.seconds, Percentile(full.rank, 0.5),
           Percentile(full.rank, 0.99), Percentile(full.page, 0.5), Percentile(full.page, 0.99),
-          Percentile(paced.rank, 0.5), Percentile(paced.rank, 0.99), Percentile(paced.page, 0.5),
-          Percentile(paced.page, 0.99), full.refused + paced.refused);
+          full.refused, Percentile(paced.rank, 0.5), Percentile(paced.rank, 0.99),
+          Percentile(paced.page, 0.5), Percentile(paced.page, 0.99), paced.refused);
     }
     fmt::print("\npaced: every client plays a round each {:.0f} ms, {:.0f} calls a second in all\n",
                options_.pace * 1000,
