@@ -65,12 +65,24 @@ void MemoryBoard::Submit(PlayerKey player, std::int64_t value, bool isMember) {
   const Standing after{value, ++latest_, player};
   database_.Execute("REPLACE INTO statistics(name, player, value, reached) VALUES(?, ?, ?, ?)",
                     name(), player, after.value, after.reached);
-  Replace(everyone_, before, after);
-  if (isMember) Replace(members_, before, after);
+  unsettled_.push_back({before, after, /*everyone=*/true, isMember});
 }
 
 void MemoryBoard::Admit(PlayerKey player) {
-  if (const auto standing = StandingOf(player)) Replace(members_, standing, *standing);
+  if (const auto standing = StandingOf(player)) {
+    unsettled_.push_back({standing, *standing, /*everyone=*/false, /*members=*/true});
+  }
+}
+
+// The order in memory follows the file: a change whose transaction was rolled back is dropped.
+void MemoryBoard::Settle(bool committed) {
+  if (committed) {
+    for (const Change& change : unsettled_) {
+      if (change.everyone) Replace(everyone_, change.before, change.after);
+      if (change.members) Replace(members_, change.before, change.after);
+    }
+  }
+  unsettled_.clear();
 }
 
 Board::Ranking MemoryBoard::Page(bool members, std::size_t start, std::size_t count) {

@@ -65,9 +65,17 @@ class MemoryBoard : public Board {
   void Submit(PlayerKey player, std::int64_t value, bool isMember) override;
   void Admit(PlayerKey player) override;
   Ranking Page(bool members, std::size_t start, std::size_t count) override;
+  void Settle(bool committed) override;
 
  private:
+  struct Change {
+    std::optional<Standing> before;
+    Standing after;
+    bool everyone, members;  // the rankings that it moves
+  };
+
   Sql& database_;
+  std::vector<Change> unsettled_;  // made in the request's transaction
   Ranking everyone_, members_;
   std::int64_t latest_ = 0;  // the highest `reached`
 };

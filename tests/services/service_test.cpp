@@ -11,6 +11,7 @@
 #include "host/system/curl_http.h"
 #include "lab/headless.h"
 #include "platform/random_source.h"
+#include "services/board.h"
 #include "services/server.h"
 
 namespace {
@@ -285,6 +286,31 @@ TEST_F(ServiceTest, FiftyClientsAtOnceLoseNoUpdate) {
   }
   http.Finish();
   EXPECT_EQ(Values(LogIn(0), "Coins"), std::vector<int>(kClients, 3 * kRounds));
+}
+
+}  // namespace
+
+namespace {
+
+// A commit that fails (a full disk, say) leaves the board's order in memory as the file has it.
+TEST(MemoryBoard, MovesOnlyWithACommittedTransaction) {
+  services::Database database{""};
+  database.Execute("INSERT INTO players(id, device_hash) VALUES('00aa00aa00aa00aa', 'x')");
+  services::MemoryBoard board{database, "Score", services::Board::Keeps::Last};
+  try {
+    database.Transaction([&] {
+      board.Submit(1, 50, /*isMember=*/false);
+      throw std::runtime_error("the disk is full");
+    });
+  } catch (const std::runtime_error&) {
+    board.Settle(/*committed=*/false);
+  }
+  EXPECT_EQ(board.StandingOf(1), std::nullopt);
+  EXPECT_TRUE(board.Page(/*members=*/false, 0, 10).empty());
+  database.Transaction([&] { board.Submit(1, 60, /*isMember=*/false); });
+  board.Settle(/*committed=*/true);
+  ASSERT_EQ(board.Page(/*members=*/false, 0, 10).size(), 1);
+  EXPECT_EQ(board.Page(/*members=*/false, 0, 10)[0].value, 60);
 }
 
 }  // namespace
