@@ -142,6 +142,27 @@ TEST_F(MachineTest, FreeSpinsPlayThemselvesOnTheLastCoinsAndEachWinCountsOnce) {
   EXPECT_TRUE(scene->btnSpin->interactable);
 }
 
+TEST_F(MachineTest, FreeSpinsKeepTheBetAndLinesOfTheSpinThatWonThem) {
+  Enter();
+  rig->ForceFreeSpins();
+  for (int spin = 0; spin < 50; ++spin) rig->ForceLoss();
+  PressSpin();
+  // Between two free spins, with the series' splash gone.
+  ASSERT_TRUE(WaitUntil([&] {
+    return slot->gameResult.InFreeSpin() && slot->gameResult.FreeSpinCount >= 2 &&
+           !scene->ReelsCovered();
+  }));
+  const double bet = slot->TotalBet;
+  for (const auto press : {&SceneSlotGame::OnButtonBet, &SceneSlotGame::OnButtonBetMInse,
+                           &SceneSlotGame::OnButtonLines, &SceneSlotGame::OnButtonLinesDecs}) {
+    (*scene.*press)();
+    EXPECT_EQ(slot->TotalBet, bet);
+  }
+  AwaitRest();
+  scene->OnButtonBet();
+  EXPECT_NE(slot->TotalBet, bet);
+}
+
 // The whole scene, not the reels alone: symbols, lights and labels are made before the first spin.
 TEST_F(MachineTest, NothingIsCreatedWhileTheReelsTurn) {
   Enter();

@@ -126,7 +126,10 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
 
   void StepBet(int step);
   void StepLines(int step);
-  bool StakeLocked() const { return ReelsCovered() || animal.running(); }
+  // A free-spin series plays at the stake of the spin that won it.
+  bool StakeLocked() const {
+    return ReelsCovered() || animal.running() || Slot->gameResult.InFreeSpin();
+  }
   void EnableMainButtons(bool enable);
   void EnableButtonsInBonus();
   StepSequence SwitchCardButton(bool usable, float progress);

@@ -179,7 +179,9 @@ void SlotGame::CheckWin() {
   if (gameResult.SpinWin > 0) ledger.Credit(gameResult.SpinWin, "line win", spinEarning);
   if (gameResult.NewFreeSpinCount > 0) {
     if (!series) series = ledger.Begin(Earning::Kind::Run);
-    ledger.Award(series, gameResult.NewFreeSpinCount, gameResult.RealBet * gameResult.Line);
+    // A spin that cost nothing, such as an animal game, leaves the series' stake to the player.
+    const double stake = LastCharge > 0 ? gameResult.RealBet * gameResult.Line : 0;
+    ledger.Award(series, gameResult.NewFreeSpinCount, stake);
   }
   if (gameResult.SeriesFinished()) ledger.Finished(Played::FreeSpins, std::exchange(series, {}));
 
