@@ -19,7 +19,7 @@ constexpr std::size_t kMarkBatch = 64;                             // rows
 constexpr auto kMarkPatience = std::chrono::milliseconds{250};
 
 // The keys, in the order that the scripts take them.
-enum Key { kEveryone, kMembers, kAt, kReady, kReached, kReplaying };
+enum Key { kEveryone, kMembers, kAt, kReady, kReached, kReplaying, kSweeping };
 
 // A member of a sorted set is "REACHED:PLAYER" with REACHED as 16 hexadecimal digits, so that of
 // equal scores (the negated value) the one reached first sorts first, and texts compare as the
@@ -96,7 +96,8 @@ std::string ArrayOf(const std::vector<services::Board::Standing>& standings, Fie
 SharedBoard::SharedBoard(Postgres& database, const std::string& redisUrl, const std::string& prefix,
                          std::string name, Keeps keeps)
     : Board(std::move(name), keeps), database_(database), redis_(redisUrl, prefix) {
-  for (const char* key : {"everyone", "members", "at", "ready", "reached", "replaying"}) {
+  for (const char* key :
+       {"everyone", "members", "at", "ready", "reached", "replaying", "sweeping"}) {
     keys_.push_back(fmt::format("{}:board:{}:{}", prefix, this->name(), key));
   }
 }
@@ -160,6 +161,9 @@ void SharedBoard::Settle(bool committed) {
     Place(rows);
     MarkPublished(false);
   } catch (const Refusal&) {
+    // A store is away.
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "The service could not place a value on its board: {}\n", error.what());
   }
 }
 
@@ -200,12 +204,15 @@ void SharedBoard::MarkPublished(bool now) {
       (!now && placed_.size() < kMarkBatch && due - lastMarked_ < kMarkPatience)) {
     return;
   }
+  // A row that another connection holds is left for the keeper: marks that waited for each other
+  // could deadlock.
   database_.Execute(
-      "UPDATE statistics SET published = true"
-      " FROM unnest(?::bigint[], ?::bigint[]) AS placed(player, reached)"
-      " WHERE statistics.name = ? AND statistics.player = placed.player"
-      " AND statistics.reached = placed.reached AND NOT statistics.published",
-      ArrayOf(placed_, &Standing::player), ArrayOf(placed_, &Standing::reached), name());
+      "UPDATE statistics SET published = true WHERE name = ? AND player IN ("
+      " SELECT s.player FROM statistics AS s"
+      " JOIN unnest(?::bigint[], ?::bigint[]) AS placed(player, reached)"
+      " ON s.player = placed.player AND s.reached = placed.reached"
+      " WHERE s.name = ? AND NOT s.published FOR UPDATE OF s SKIP LOCKED)",
+      name(), ArrayOf(placed_, &Standing::player), ArrayOf(placed_, &Standing::reached), name());
   placed_.clear();
   lastMarked_ = due;
 }
@@ -245,6 +252,11 @@ void SharedBoard::Keep() {
     published->executeStep();
     const std::int64_t placed = Number(state[1].text);
     if (published->getColumn(0).getInt64() > placed && !Replay(placed)) return;
+  }
+  // One process's keeper at a time places what the submits left.
+  if (redis_.Command({"SET", keys_[kSweeping], "1", "NX", "PX", "2000"}).kind ==
+      RedisReply::Kind::Nil) {
+    return;
   }
   std::vector<Row> rows;
   const auto unpublished = database_.Query(
