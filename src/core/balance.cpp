@@ -28,8 +28,12 @@ double PayGrant(Game& game, double amount, std::string_view reason) {
   return Pay(game, amount, reason, game.Shared<Ledger>().Begin(Earning::Kind::Grant));
 }
 
+double PayOnce(Game& game, double amount, std::string_view reason) {
+  return Pay(game, amount, reason, game.Shared<Ledger>().ClaimOnce(reason));
+}
+
 void RaiseTo(Game& game, double least, std::string_view reason) {
-  PayGrant(game, std::max(least - Stored(game), 0.0), reason);
+  PayOnce(game, std::max(least - Stored(game), 0.0), reason);
 }
 
 }  // namespace balance

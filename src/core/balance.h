@@ -18,7 +18,9 @@ double Pay(Game& game, double amount, std::string_view reason, Earning earning);
 double PayEachKey(Game& game, double amount, std::string_view reason);
 // A grant claimed now, its own event: Pay with a newly begun earning.
 double PayGrant(Game& game, double amount, std::string_view reason);
-// A grant: pays whatever is missing to `least`; a larger balance stays.
+// A grant that a player has once an installation: Pay with an earning claimed once by its reason.
+double PayOnce(Game& game, double amount, std::string_view reason);
+// A grant had once: pays whatever is missing to `least`; a larger balance stays.
 void RaiseTo(Game& game, double least, std::string_view reason);
 
 }  // namespace balance

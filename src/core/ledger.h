@@ -66,6 +66,13 @@ class Ledger {
     Report({Entry::What::Begin, earning});
     return earning;
   }
+  // A grant that a player may have once an installation, named by `grant`: paying that grant again,
+  // in this launch or a later one, is paying it twice.
+  Earning ClaimOnce(std::string_view grant) {
+    const Earning earning{Earning::Kind::Grant, ++serials_};
+    Report({.what = Entry::What::Begin, .earning = earning, .reason = grant});
+    return earning;
+  }
   void Credit(double amount, std::string_view reason, Earning earning) {
     net_ += amount;
     Report({Entry::What::Credit, earning, amount, reason});

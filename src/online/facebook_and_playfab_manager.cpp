@@ -59,7 +59,7 @@ void FacebookAndPlayFabManager::PayFirstLoginBonus() {
     return;
   }
   store().Set(keys::kFBLoggedFirstTimeGateTwo, 1);
-  const double balance = balance::PayGrant(game(), kFirstLoginBonus, "first social login");
+  const double balance = balance::PayOnce(game(), kFirstLoginBonus, "first social login");
   Show(PurchasedDoneGate, FLyingCoinsCOllectAnim);
   Restart(&FacebookAndPlayFabManager::FlyingCoinsEndingFunc, balance);
 }

@@ -102,7 +102,7 @@ void StartingGame::ChangeScene(const std::string& sceneName) {
   if (store().IsSet(keys::kFBLoggedFirstTimeGate) &&
       store().Get(keys::kFBLoggedFirstTimeGateTwo) == 0) {
     store().Set(keys::kFBLoggedFirstTimeGateTwo, 1);
-    balance::PayGrant(game(), kFirstSocialLoginBonus, "first social login");
+    balance::PayOnce(game(), kFirstSocialLoginBonus, "first social login");
   }
   Run(LoadingSceneRealProgress(game(), sceneName, loadingProgbar));
 }

@@ -68,7 +68,7 @@ void Account::ForgetRuns() {
 
 void Account::Take(const Ledger::Entry& entry) {
   if (entry.what == What::Begin) {
-    earned_[entry.earning.serial] = {entry.earning.kind};
+    earned_[entry.earning.serial] = {.kind = entry.earning.kind, .once = std::string{entry.reason}};
     return;
   }
   if (entry.what == What::Credit) {
@@ -127,6 +127,11 @@ void Account::CheckCredit(const Ledger::Entry& entry) {
     return Find(fmt::format("a second credit of {} for \"{}\", for the same {} (its {} paid {})",
                             PlainText(entry.amount), entry.reason, KindName(earning.kind),
                             earned.reason, PlainText(earned.paid)),
+                Failure::Kind::PaidTwice, entry.amount);
+  }
+  if (!earned.once.empty() && !hadOnce_.insert(earned.once).second) {
+    return Find(fmt::format("\"{}\" is paid {} again, though a player has it once", earned.once,
+                            PlainText(entry.amount)),
                 Failure::Kind::PaidTwice, entry.amount);
   }
   if (earned.reason.empty()) earned.reason = entry.reason;

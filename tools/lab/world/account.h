@@ -61,6 +61,7 @@ class Account {
     Earning::Kind kind;
     std::set<std::pair<int, std::string>, std::less<>> shares;  // step and reason, credited
     std::string reason;  // of the first credit, or what ended the run
+    std::string once;    // the grant, had once an installation
     double paid = 0;
     int awarded = 0, played = 0;
     double stake = 0;        // of the first award that names one
@@ -84,6 +85,7 @@ class Account {
   int pastSpins_ = 0;
   long entries_ = 0;
   std::unordered_map<std::uint64_t, Earned> earned_;  // of this launch, by serial
+  std::set<std::string, std::less<>> hadOnce_;        // over all launches
   std::optional<Failure> finding_;
   int pastBonusSpins_ = 0;
   std::array<int, static_cast<std::size_t>(Played::Count)> pastFinished_{};
