@@ -17,6 +17,9 @@ void NameDialog::SubmitName() {
   platform().social->SubmitName(nameEntry->text());
 }
 
+// The panel goes at once: under an ad, which stands the rest of the game still, no frame would
+// hide it, and it would cover the ad's own way out.
 void NameDialog::CancelNameLogin() {
   if (platform().social && platform().social->Prompt()) platform().social->CancelLogin();
+  Hide(panel);
 }
