@@ -29,7 +29,8 @@ struct Options {
   int players = 1'000'000;
   int clients = 200;
   double seconds = 10;  // of each measured run
-  double pace = 0.1;    // seconds between a client's rounds in the paced run
+  // Seconds between a client's rounds in the paced run: a player on auto-spin with fast stop.
+  double pace = 1;
   std::vector<int> processes = {1, 2, 4};
   int connections = 8;  // of each process
   bool faults = true;
@@ -279,6 +280,10 @@ class Bench {
         " FROM players, (VALUES ('Score'), ('Coins')) AS boards(name);"
         "ANALYZE",
         options_.players));
+    // As a service that has run for a while would find it: the load's dead rows gone, and its
+    // writes on disk.
+    database.RunScript("VACUUM ANALYZE");
+    database.RunScript("CHECKPOINT");
     stores::Redis redis{redis_};
     redis.Command({"FLUSHALL"});
     const double loaded = Seconds(start);
@@ -385,13 +390,15 @@ class Bench {
           full.refused, Percentile(paced.rank, 0.5), Percentile(paced.rank, 0.99),
           Percentile(paced.page, 0.5), Percentile(paced.page, 0.99), paced.refused);
     }
-    fmt::print("\npaced: every client plays a round each {:.0f} ms, {:.0f} calls a second in all\n",
-               options_.pace * 1000,
-               rows_.empty()
-                   ? 0.0
-                   : (rows_.front().paced.sample.submits + rows_.front().paced.sample.rank.size() +
-                      rows_.front().paced.sample.page.size()) /
-                         rows_.front().paced.seconds);
+    fmt::print(
+        "\npaced: every client plays a round each {:.0f} ms, {:.0f} calls a second in all;"
+        " at full load, as fast as the answers come\n",
+        options_.pace * 1000,
+        rows_.empty()
+            ? 0.0
+            : (rows_.front().paced.sample.submits + rows_.front().paced.sample.rank.size() +
+               rows_.front().paced.sample.page.size()) /
+                  rows_.front().paced.seconds);
   }
 
   // Under load from every client, one of: PostgreSQL restarted, Redis restarted, a service process
