@@ -19,20 +19,24 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT EMSCRIPTEN)
     add_compile_options(-fpch-preprocess)
   endif()
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
 
-find_package(fmt REQUIRED)
-find_package(glm REQUIRED)
-find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
+if(EMSCRIPTEN)
+  include(cmake/Web.cmake)
+else()
+  find_package(fmt REQUIRED)
+  find_package(glm REQUIRED)
+  find_package(PkgConfig REQUIRED)
+  find_package(Threads REQUIRED)
+endif()
 
 # Baked art and sound, shared by every preset of this checkout.
 set(ZEVOR_ASSET_DIR ${PROJECT_SOURCE_DIR}/build/assets)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ranges.h"
+
 namespace ads {
 namespace {
 
@@ -42,7 +44,7 @@ constexpr std::array<Mark, 18> kMarks{{
 
 MarkOutcome ReadCountdown(std::string_view text, CountdownGates& gates) {
   MarkOutcome outcome;
-  const auto* mark = std::ranges::find(kMarks, text, &Mark::text);
+  const auto* mark = rng::find(kMarks, text, &Mark::text);
   if (mark == kMarks.end()) return outcome;
   bool fired = false;
   if (mark->gate == Gate::Rearm) {

@@ -23,7 +23,11 @@ std::uint64_t FreshSeed() {
 
 Application::Application(const Options& options)
     : settings_(options.settings),
+#ifdef __EMSCRIPTEN__
+      save_(store_, log_),
+#else
       save_(options.data, store_, log_),
+#endif
       assets_(folders::Assets()),
       random_(FreshSeed()),
       service_(settings_, options.data, clock_, log_),
@@ -50,18 +54,27 @@ void Application::Begin(const std::string& scene) {
 
 void Application::Run() {
   FramePacer pacer;
-  while (!window_.closed() && !device_.quitting()) {
-    const float seconds = pacer.Wait(window_.paused() ? kPausedFrameRate : device_.frameRate());
-    window_.Deliver(game_);
-    audio_.SetSuspended(window_.paused());
-    if (window_.paused()) {
-      save_.Flush();
-    } else {
-      Frame(seconds);
-    }
+  while (Step(pacer.Wait(window_.paused() ? kPausedFrameRate : device_.frameRate()))) {
   }
+  End();
+}
+
+bool Application::Step(float seconds) {
+  if (window_.closed() || device_.quitting()) return false;
+  window_.Deliver(game_);
+  audio_.SetSuspended(window_.paused());
+  if (window_.paused()) {
+    save_.Flush();
+  } else {
+    Frame(seconds);
+  }
+  return true;
+}
+
+void Application::End() {
   game_.Quitting();
   ads_.Attach(nullptr);
+  save_.Flush();
 }
 
 void Application::Frame(float seconds) {

@@ -13,12 +13,17 @@
 #include "host/graphics/screen.h"
 #include "host/online/online_clients.h"
 #include "host/physics/box_physics.h"
-#include "host/storage/save_file.h"
 #include "host/system/console_log.h"
 #include "host/system/device.h"
 #include "host/system/system_clock.h"
 #include "host/system/window.h"
 #include "platform/settings.h"
+
+#ifdef __EMSCRIPTEN__
+#include "host/web/page_save.h"
+#else
+#include "host/storage/save_file.h"
+#endif
 
 // The game on the real platform. Members are in the order in which they must be made.
 class Application {
@@ -33,6 +38,11 @@ class Application {
 
   // Until the player quits.
   void Run();
+  // One turn of the loop; false once the player has quit, when End is due.
+  bool Step(float seconds);
+  void End();
+  // Saves now, as a page does when it is hidden; false when the save was refused.
+  bool Flush() { return save_.Flush(); }
 
  private:
   void Begin(const std::string& scene);
@@ -41,7 +51,11 @@ class Application {
   ConsoleLog log_;
   Settings settings_;
   PreferenceStore store_;
+#ifdef __EMSCRIPTEN__
+  PageSave save_;
+#else
   SaveFile save_;
+#endif
   std::filesystem::path assets_;
   BakedPictures pictures_{assets_};
   BakedFonts fonts_{assets_};

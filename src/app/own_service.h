@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include "host/web/page_http.h"
+#else
 #include "host/system/curl_http.h"
+#endif
 #include "platform/device_services.h"
 #include "platform/engine_log.h"
 #include "platform/settings.h"
@@ -48,7 +52,11 @@ class GameHttp : public HttpClient {
   bool IsOwn(const std::string& url) const;
 
   std::optional<services::LocalHttp> local_;
+#ifdef __EMSCRIPTEN__
+  PageHttp network_;
+#else
   CurlHttp network_;
+#endif
 };
 
 // The device, with the pages of the game's own service opened from a file, since no browser can

@@ -3,11 +3,43 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
+#include <type_traits>
 
 namespace {
+
+// Reads a number as from_chars does. Not every standard library reads floating point that way, so
+// a double goes through strtod after the checks that make it as strict: no sign of plus, no blank,
+// no hexadecimal.
+template <class Number>
+std::from_chars_result ReadNumber(const char* first, const char* last, Number& number) {
+  if constexpr (std::is_integral_v<Number>) {
+    return std::from_chars(first, last, number);
+  } else {
+    const std::string text{first, last};
+    const std::size_t digits = text.starts_with('-') ? 1 : 0;
+    const bool refused = text.empty() || text[0] == '+' ||
+                         std::isspace(static_cast<unsigned char>(text[0])) ||
+                         text.compare(digits, 2, "0x") == 0 || text.compare(digits, 2, "0X") == 0;
+    if (refused || (digits == 1 && (text.size() < 2 || text[1] == '+' ||
+                                    std::isspace(static_cast<unsigned char>(text[1])))))
+      return {first, std::errc::invalid_argument};
+    char* end = nullptr;
+    errno = 0;
+    const double read = std::strtod(text.c_str(), &end);
+    if (end == text.c_str()) return {first, std::errc::invalid_argument};
+    const char* stop = first + (end - text.c_str());
+    if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+    number = read;
+    return {stop, std::errc{}};
+  }
+}
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
@@ -17,7 +49,7 @@ std::optional<Number> Parse(std::string_view text) {
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
   Number number{};
   const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  const auto [stop, error] = ReadNumber(text.data(), end, number);
   if (error != std::errc{} || stop != end) return std::nullopt;
   return number;
 }

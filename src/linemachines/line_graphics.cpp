@@ -3,6 +3,7 @@
 
 #include "engine/engine.h"
 #include "linemachines/line_machine.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -97,9 +98,9 @@ void LineMachine::SetWinEffects(bool on) {
 
 void LineMachine::CheckForAnimatedIcons() {
   const auto winning = [](const ReelInfo& reel) {
-    return std::ranges::any_of(reel.slotOrder, &SlotInfo::canAnimate);
+    return rng::any_of(reel.slotOrder, &SlotInfo::canAnimate);
   };
-  const bool someWin = std::ranges::any_of(Reels(), winning);
+  const bool someWin = rng::any_of(Reels(), winning);
   for (ReelInfo& reel : Reels()) {
     for (SlotInfo& slot : reel.slotOrder) {
       if (slot.sprite && !slot.canAnimate && someWin) slot.sprite->alpha = kDimmed;

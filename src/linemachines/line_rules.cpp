@@ -1,5 +1,7 @@
 #include "linemachines/line_rules.h"
 
+#include "platform/ranges.h"
+
 namespace lines {
 namespace {
 
@@ -76,7 +78,7 @@ LineResult EvaluateLine(const Faces& faces, std::span<const IconInfo> icons,
                         const std::array<int, kReels>& cells, PayoutOrder order, WildRule rule,
                         double betPerLine) {
   std::array<int, kReels> reading = cells;
-  if (order == PayoutOrder::fromRight) std::ranges::reverse(reading);
+  if (order == PayoutOrder::fromRight) rng::reverse(reading);
   std::array<int, kReels> symbols{};
   for (int i = 0; i < kReels; ++i) symbols[i] = faces[reading[i]];
 
@@ -100,21 +102,20 @@ LineResult EvaluateLine(const Faces& faces, std::span<const IconInfo> icons,
 }
 
 int Count(const Faces& faces, std::span<const IconInfo> icons, IconInfo::IconType type) {
-  return static_cast<int>(
-      std::ranges::count_if(faces, [&](int id) { return TypeOf(icons, id) == type; }));
+  return static_cast<int>(rng::count_if(faces, [&](int id) { return TypeOf(icons, id) == type; }));
 }
 
 int CountOnLine(const Faces& faces, std::span<const IconInfo> icons,
                 const std::array<int, kReels>& cells, IconInfo::IconType type) {
   return static_cast<int>(
-      std::ranges::count_if(cells, [&](int cell) { return TypeOf(icons, faces[cell]) == type; }));
+      rng::count_if(cells, [&](int cell) { return TypeOf(icons, faces[cell]) == type; }));
 }
 
 int FreeSpinsFor(int scatters) { return scatters >= 3 ? scatters * (scatters - 2) : 0; }
 
 std::optional<JackpotAddOn> JackpotFor(double betPerLine, double lineWin, int level) {
-  const auto found = std::ranges::find_if(
-      kThresholds, [&](const Threshold& row) { return betPerLine <= row.betPerLine; });
+  const auto found =
+      rng::find_if(kThresholds, [&](const Threshold& row) { return betPerLine <= row.betPerLine; });
   if (found == kThresholds.end() || lineWin < found->lineWin) return std::nullopt;
   const int row = static_cast<int>(found - kThresholds.begin()) + 1;
   const bool known = level >= 1 && level <= std::ssize(kLevelAmounts);

@@ -78,6 +78,7 @@ class PreferenceStore {
     std::size_t operator()(const KeyName& key) const { return key.hash; }
     std::size_t operator()(const std::string& name) const { return KeyName{name}.hash; }
     bool operator()(const KeyName& key, const std::string& name) const { return key.name == name; }
+    bool operator()(const std::string& name, const KeyName& key) const { return key.name == name; }
     bool operator()(const std::string& a, const std::string& b) const { return a == b; }
   };
   using Entries = std::unordered_map<std::string, Entry, ByName, ByName>;

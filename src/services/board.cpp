@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ranges.h"
+
 namespace services {
 namespace {
 
@@ -12,7 +14,7 @@ bool RanksHigher(const Board::Standing& a, const Board::Standing& b) {
 }
 
 auto PlaceOf(Board::Ranking& ranking, const Board::Standing& standing) {
-  return std::ranges::lower_bound(ranking, standing, RanksHigher);
+  return rng::lower_bound(ranking, standing, RanksHigher);
 }
 
 void Replace(Board::Ranking& ranking, const std::optional<Board::Standing>& before,

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "platform/ranges.h"
 #include "services/names.h"
 #include "services/refusal.h"
 #include "services/secrets.h"
@@ -38,10 +39,10 @@ bool IsNameCharacter(char32_t character) {
 std::string KeyOfAllowed(const std::string& name) {
   const auto read = ReadNameOf(name);
   if (!read) throw Refusal(Status::Malformed, "Use letters, digits, spaces or - _ . ' only.");
-  const auto length = std::ranges::count_if(
+  const auto length = rng::count_if(
       read->characters, [](char32_t character) { return character < 0x300 || character > 0x36f; });
   if (length < 2 || length > 16) throw Refusal(Status::Malformed, "Use 2 to 16 characters.");
-  if (!std::ranges::all_of(read->characters, IsNameCharacter) || read->characters.front() == U' ' ||
+  if (!rng::all_of(read->characters, IsNameCharacter) || read->characters.front() == U' ' ||
       read->characters.back() == U' ') {
     throw Refusal(Status::Malformed, "Use letters, digits, spaces or - _ . ' only.");
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/ranges.h"
+
 namespace QX::chips {
 namespace {
 
@@ -54,7 +56,7 @@ int Saturated32(std::int64_t coins) {
 }
 
 bool Board::Full() const {
-  return std::ranges::all_of(shown, [](bool on) { return on; });
+  return rng::all_of(shown, [](bool on) { return on; });
 }
 
 std::int64_t Board::PayAndDouble(int landed) {

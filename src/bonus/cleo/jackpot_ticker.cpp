@@ -7,6 +7,7 @@
 #include "bonus/cleo/cleo_game.h"
 #include "core/keys.h"
 #include "core/number_text.h"
+#include "platform/ranges.h"
 
 namespace QX {
 namespace {
@@ -27,7 +28,7 @@ constexpr std::array<JackpotTicker::Seeds, 8> kSeeds{{
 JackpotTicker::JackpotTicker(CleoGame& cleo) : Feature(cleo), cleo_(cleo) {}
 
 const JackpotTicker::Seeds& JackpotTicker::SeedsOf(int machineId) {
-  const auto row = std::ranges::find(kSeeds, machineId, &Seeds::id);
+  const auto row = rng::find(kSeeds, machineId, &Seeds::id);
   return row == kSeeds.end() ? kDefault : *row;
 }
 

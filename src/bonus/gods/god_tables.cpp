@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ranges.h"
+
 namespace god_rules {
 namespace {
 
@@ -25,7 +27,7 @@ constexpr double kLargeTotal = 100'000'000;
 }  // namespace
 
 const Outcome& OutcomeOf(int id) {
-  const auto found = std::ranges::find(kOutcomes, id, &Outcome::id);
+  const auto found = rng::find(kOutcomes, id, &Outcome::id);
   return found != kOutcomes.end() ? *found : kOutcomes.back();
 }
 

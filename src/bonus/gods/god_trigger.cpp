@@ -5,6 +5,7 @@
 #include "core/kit/qx_audio_manager.h"
 #include "engine/animation/animator.h"
 #include "platform/random_source.h"
+#include "platform/ranges.h"
 
 namespace QX {
 namespace {
@@ -100,7 +101,7 @@ void GodTrigger::Evaluate() {
       Hold(true);
       Restart(&GodTrigger::FinalBonusWinNormal);
     }
-  } else if (std::ranges::any_of(std::span{gods.BonusIconSet}.first(kRevealReels), IsShown) &&
+  } else if (rng::any_of(std::span{gods.BonusIconSet}.first(kRevealReels), IsShown) &&
              !IsShown(gods.BonusIconSet[god_icon::kBoostSign])) {
     ClearReveal();
   }

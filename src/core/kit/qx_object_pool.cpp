@@ -1,6 +1,7 @@
 #include "core/kit/qx_object_pool.h"
 
 #include "engine/game.h"
+#include "platform/ranges.h"
 
 namespace QX {
 
@@ -19,7 +20,7 @@ void QXObjectPool::OnWake() {
 }
 
 void QXObjectPool::AddPoolItem(const ObjectTemplate& prefab, int size) {
-  if (std::ranges::find(Pools, prefab, &PoolItem::prefab) == Pools.end()) {
+  if (rng::find(Pools, prefab, &PoolItem::prefab) == Pools.end()) {
     Pools.push_back({prefab, size});
   }
 }

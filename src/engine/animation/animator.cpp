@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/ranges.h"
+
 namespace {
 
 void ForEachAnimator(const Ref<Object>& object, const auto& act) {
@@ -46,7 +48,7 @@ void Animator::SetFlag(std::string_view name, bool value) {
 void Animator::SetTrigger(std::string_view trigger) { Follow(trigger, true); }
 
 bool Animator::flag(std::string_view name) const {
-  return std::ranges::find(raisedFlags_, name) != raisedFlags_.end();
+  return rng::find(raisedFlags_, name) != raisedFlags_.end();
 }
 
 const std::string& Animator::state() const { return nodes_.at(current_).state.name; }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/ranges.h"
+
 Motion operator+(const Motion& a, const Motion& b) {
   return [a, b](float seconds) { return a(seconds) + b(seconds); };
 }
@@ -52,7 +54,7 @@ Pose Between(const Pose& a, const Pose& b, float share) {
 
 Motion Keyframes(std::vector<Keyframe> frames) {
   return [frames = std::move(frames)](float seconds) {
-    const auto next = std::ranges::upper_bound(frames, seconds, {}, &Keyframe::time);
+    const auto next = rng::upper_bound(frames, seconds, {}, &Keyframe::time);
     if (next == frames.begin()) return next->pose;
     const Keyframe& last = *(next - 1);
     if (next == frames.end()) return last.pose;

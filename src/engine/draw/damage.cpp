@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/ranges.h"
+
 namespace {
 
 // How far past the last pair a shape's match is first looked for one by one among the kept: far
@@ -63,9 +65,9 @@ std::optional<Damage::Found> Damage::Since(std::span<const DrawList::Print> shap
     }
     if (sorted.empty()) {
       for (std::size_t at = 0; at < kept_.size(); ++at) sorted.emplace_back(kept_[at].hash, at);
-      std::ranges::sort(sorted);
+      rng::sort(sorted);
     }
-    const auto match = std::ranges::lower_bound(sorted, std::pair{hash, from});
+    const auto match = rng::lower_bound(sorted, std::pair{hash, from});
     return match != sorted.end() && match->first == hash ? match->second : kept_.size();
   };
   std::vector<Rect> boxes;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/ranges.h"
+
 namespace {
 
 // How far back a shape looks for a batch to join; beyond it the search costs more than it saves.
@@ -69,11 +71,11 @@ bool IsUpright(std::span<const Vertex> corners) {
 bool IsVeil(const DrawList::State& state, std::span<const Vertex> corners,
             std::span<const int> triangles, const Rect& seen) {
   if (state.texture != kNoTexture || state.blend != Blend::Normal || !IsUpright(corners) ||
-      !std::ranges::equal(triangles, kQuad) || seen.Area() < kLeastVeil) {
+      !rng::equal(triangles, kQuad) || seen.Area() < kLeastVeil) {
     return false;
   }
   const auto rgba = corners.front().rgba;
-  const bool plain = std::ranges::all_of(corners, [&](const Vertex& v) { return v.rgba == rgba; });
+  const bool plain = rng::all_of(corners, [&](const Vertex& v) { return v.rgba == rgba; });
   return plain && rgba[3] > 0 && rgba[3] < 255;
 }
 
@@ -91,7 +93,7 @@ class Hasher {
     }
     std::uint64_t rest = 0;
     if (at < bytes.size()) std::memcpy(&rest, bytes.data() + at, bytes.size() - at);
-    Mix(rest ^ bytes.size() << 56);
+    Mix(rest ^ std::uint64_t{bytes.size()} << 56);
   }
   std::uint64_t hash() const { return hash_; }
 
@@ -124,8 +126,7 @@ constexpr std::size_t kFewShapes = 64;
 bool Overlaps(const DrawList::Batch& batch, const Rect& bounds) {
   if (!batch.bounds.Overlaps(bounds)) return false;
   if (batch.shapes.size() > kFewShapes) return true;
-  return std::ranges::any_of(batch.shapes,
-                             [&](const Rect& shape) { return shape.Overlaps(bounds); });
+  return rng::any_of(batch.shapes, [&](const Rect& shape) { return shape.Overlaps(bounds); });
 }
 
 }  // namespace
@@ -145,7 +146,7 @@ void DrawList::Add(const State& state, std::span<const Vertex> corners,
                    std::span<const int> triangles) {
   if (corners.empty()) return;
   const bool cover =
-      state.blend == Blend::Opaque && IsUpright(corners) && std::ranges::equal(triangles, kQuad);
+      state.blend == Blend::Opaque && IsUpright(corners) && rng::equal(triangles, kQuad);
   const Rect seen = Seen(corners, state.clip);
   if (cover) AddHole(shapes_.size(), seen);
   prints_.push_back({HashOf(state, corners, triangles), seen});
@@ -198,7 +199,7 @@ std::optional<DrawList::Backdrop> DrawList::backdrop(const Rect& view) const {
   const Shape& first = shapes_.front();
   if (!first.cover || !first.seen.Contains(view)) return std::nullopt;
   return Backdrop{first.state.texture,
-                  std::span<const Vertex, 4>{vertices_.begin() + first.firstVertex, 4}};
+                  std::span<const Vertex, 4>{vertices_.data() + first.firstVertex, 4}};
 }
 
 void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
@@ -207,10 +208,9 @@ void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
   const bool large = shape.seen.Area() >= kWorthAPiece;
   std::vector<std::pair<float, Rect>> cuts;  // what each hides of the shape, and its hole
   // A cover of the top hides nothing of the base, which may be kept without it.
-  const auto later = std::ranges::upper_bound(holes_, index, {}, &Hole::shape);
-  const auto end = index < baseShapes()
-                       ? std::ranges::lower_bound(holes_, baseShapes(), {}, &Hole::shape)
-                       : holes_.end();
+  const auto later = rng::upper_bound(holes_, index, {}, &Hole::shape);
+  const auto end = index < baseShapes() ? rng::lower_bound(holes_, baseShapes(), {}, &Hole::shape)
+                                        : holes_.end();
   for (auto hole = later; hole < end; ++hole) {
     if (!hole->box.Overlaps(shape.seen)) continue;
     if (hole->box.Contains(shape.seen)) {
@@ -221,7 +221,7 @@ void DrawList::ClipsOf(std::size_t index, std::vector<Rect>& clips) const {
     if (large && hidden >= kWorthAPiece) cuts.emplace_back(hidden, hole->box);
   }
   // The largest first, while the pieces stay few.
-  std::ranges::sort(cuts, std::ranges::greater{}, &std::pair<float, Rect>::first);
+  rng::sort(cuts, rng::greater{}, &std::pair<float, Rect>::first);
   const Rect reach = shape.seen.Widened(kMargin);  // a piece beyond it holds none of its pixels
   std::vector<Rect> pieces;
   for (const auto& [hidden, hole] : cuts) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/control.h"
 #include "engine/widgets/popup.h"
 #include "engine/widgets/text.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void Stage::Arrange() {
   }
   Popups newcomers;
   for (const Ref<Popup>& popup : queue_) {
-    const bool onScreen = std::ranges::find(onScreen_, popup) != onScreen_.end();
+    const bool onScreen = rng::find(onScreen_, popup) != onScreen_.end();
     if (onScreen && !popup->onScreen_) {
       popup->presentedAt_ = game_.unscaledTime();
       newcomers.push_back(popup);
@@ -178,7 +179,7 @@ Ref<Control> Stage::ControlAt(Vec2 point) const {
   }
   // The scene's root, or the kept object, lies under one of the world's holders.
   const double sceneSince = chain.size() >= 2 ? chain[chain.size() - 2]->liveSince_ : 0;
-  const bool appearing = std::ranges::any_of(chain, [&](const Object* object) {
+  const bool appearing = rng::any_of(chain, [&](const Object* object) {
     return object->liveSince_ > settled && object->liveSince_ > sceneSince && !object->readyAtOnce;
   });
   return appearing ? nullptr : hit;

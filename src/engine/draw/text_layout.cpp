@@ -4,6 +4,8 @@
 #include <charconv>
 #include <span>
 
+#include "platform/ranges.h"
+
 namespace {
 
 constexpr float kLineHeight = 1.2f;  // ems
@@ -99,7 +101,7 @@ std::vector<Row> Break(std::span<const Letter> letters, std::span<const float> a
 
 // In ems, with room for the outline.
 Vec2 Extent(std::span<const Row> rows, float outline) {
-  const float widest = std::ranges::max_element(rows, {}, &Row::width)->width;
+  const float widest = rng::max_element(rows, {}, &Row::width)->width;
   return {widest + 2 * outline, 1 + kLineHeight * static_cast<float>(rows.size() - 1)};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/scene/step_sequence.h"
 
@@ -63,7 +63,10 @@ class Behaviour {
  private:
   template <class Method>
   SequenceName NameOf(Method method) const {
-    return {this, std::bit_cast<decltype(SequenceName::method)>(method)};
+    decltype(SequenceName::method) bits;
+    static_assert(sizeof bits == sizeof method);
+    std::memcpy(&bits, &method, sizeof bits);
+    return {this, bits};
   }
   void RunNamed(const SequenceName& name, StepSequence sequence);
   void StopNamed(const SequenceName& name);

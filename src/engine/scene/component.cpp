@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/scene/lifecycle.h"
+#include "platform/ranges.h"
 
 std::string Component::ClassName() const {
   const char* mangled = typeid(*this).name();
@@ -18,12 +19,12 @@ std::string Component::ClassName() const {
 }
 
 void Component::Accept(std::string_view message, std::function<void(double)> handler) {
-  if (std::ranges::find(messages_, message, &Message::name) != messages_.end()) return;
+  if (rng::find(messages_, message, &Message::name) != messages_.end()) return;
   messages_.push_back({std::string{message}, std::move(handler)});
 }
 
 bool Component::Receive(std::string_view message, double value) {
-  const auto found = std::ranges::find(messages_, message, &Message::name);
+  const auto found = rng::find(messages_, message, &Message::name);
   if (found == messages_.end()) return false;
   const auto handler = found->handler;  // it may register further messages
   Lifecycle::Guarded(*this, [&] { handler(value); });

@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/scene/scheduler.h"
+#include "platform/ranges.h"
 
 void Lifecycle::Report(Component& component, const std::exception& error) {
   component.game().ReportFault(component.ClassName() + " on " + component.object().Path(),
@@ -31,7 +32,7 @@ void Lifecycle::Refresh(Object& object) {
   std::vector<Component*> affected;
   SetLive(object, live, affected);
   if (affected.empty()) return;
-  std::ranges::sort(affected, {}, &Component::order_);
+  rng::sort(affected, {}, &Component::order_);
   if (!live) game_.scheduler().EndOrphans();
   for (Component* component : affected) live ? Activate(*component) : Deactivate(*component);
 }
@@ -64,7 +65,7 @@ void Lifecycle::StartNewcomers() {
   while (!unstarted_.empty()) {
     auto batch = std::exchange(unstarted_, {});
     std::erase(batch, nullptr);
-    std::ranges::sort(batch, {}, [](const Ref<Component>& c) { return c->order_; });
+    rng::sort(batch, {}, [](const Ref<Component>& c) { return c->order_; });
     for (const Ref<Component>& component : batch) {
       if (!component->active_ || component->started_) continue;
       component->started_ = true;
@@ -81,7 +82,7 @@ const std::vector<Ref<Component>>& Lifecycle::Framed() {
   const auto order = [](const Ref<Component>& c) { return c->order_; };
   for (Ref<Component>& joiner : joining_) {
     if (!joiner) continue;
-    const auto place = std::ranges::upper_bound(framed_, order(joiner), {}, order);
+    const auto place = rng::upper_bound(framed_, order(joiner), {}, order);
     framed_.insert(place, std::move(joiner));
   }
   joining_.clear();
@@ -113,7 +114,7 @@ void Lifecycle::DestroyNow(Object& object) {
   object.SetShown(false);
   std::vector<Component*> all;
   Gather(object, all);
-  std::ranges::sort(all, {}, &Component::order_);
+  rng::sort(all, {}, &Component::order_);
   for (Component* component : all) {
     if (component->woken_) Guarded(*component, [&] { component->OnDestroy(); });
   }

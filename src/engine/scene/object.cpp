@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/scene/errands.h"
 #include "engine/scene/lifecycle.h"
+#include "platform/ranges.h"
 
 Object::Object(Game& game, std::string objectName) : name(std::move(objectName)), game_(game) {}
 
@@ -33,7 +34,7 @@ Ref<Object> Object::Instantiate(const ObjectTemplate& recipe, bool shown) {
 
 std::unique_ptr<Object> Object::Detach() {
   auto& siblings = parent_->children_;
-  const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
+  const auto place = rng::find(siblings, this, &std::unique_ptr<Object>::get);
   std::unique_ptr<Object> self = std::move(*place);
   siblings.erase(place);
   parent_ = nullptr;

@@ -54,8 +54,10 @@ class Ref {
   Ref(const Ref<U>& other) : Ref(other.get(), other.life_) {}
   // Tests T first: a struct of Refs to declared-only components makes the compiler weigh this for
   // each of them, and clang remembers the answer to derived_from for an incomplete type for good.
+  // A copy never asks, since a standard library may refuse to ask it of an incomplete Object.
   template <class U>
-  requires std::same_as<T, Object> && std::derived_from<U, Component> Ref(const Ref<U>& component)
+  requires std::same_as<T, Object> &&
+      (!std::same_as<U, Object>)&&std::derived_from<U, Component> Ref(const Ref<U>& component)
       : Ref(component ? &component->object() : nullptr) {}
   ~Ref() {
     if (life_) Tracked::Release(life_);

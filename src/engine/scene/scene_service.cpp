@@ -5,6 +5,7 @@
 
 #include "engine/game.h"
 #include "engine/scene/lifecycle.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ void SceneService::LoadAdditive(const std::string& scene) {
 }
 
 bool SceneService::IsLoaded(std::string_view scene) const {
-  return std::ranges::find(additions_, scene) != additions_.end() ||
-         std::ranges::any_of(SceneRoots(), [&](const auto& root) { return root->name == scene; });
+  return rng::find(additions_, scene) != additions_.end() ||
+         rng::any_of(SceneRoots(), [&](const auto& root) { return root->name == scene; });
 }
 
 std::vector<Ref<Object>> SceneService::SceneRoots() const {
@@ -74,7 +75,7 @@ Ref<Object> SceneService::Create(std::string name) {
 }
 
 void SceneService::NotePage(TextureId page) {
-  if (std::ranges::find(pagesAsked_, page) == pagesAsked_.end()) pagesAsked_.push_back(page);
+  if (rng::find(pagesAsked_, page) == pagesAsked_.end()) pagesAsked_.push_back(page);
 }
 
 Ref<Object> SceneService::Build(const std::string& scene) {
@@ -95,8 +96,7 @@ Ref<Object> SceneService::Build(const std::string& scene) {
 bool SceneService::Advance(Change& change) {
   if (!change.load) return true;
   Pictures& pictures = game_.platform().pictures;
-  const auto ready =
-      std::ranges::count_if(change.pages, [&](int p) { return pictures.Prepare(p); });
+  const auto ready = rng::count_if(change.pages, [&](int p) { return pictures.Prepare(p); });
   if (ready < std::ssize(change.pages)) {
     const float share = static_cast<float>(ready) / static_cast<float>(change.pages.size());
     change.load->progress = kBuilt + (SceneLoad::kReady - kBuilt) * share;

@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "engine/scene/lifecycle.h"
+#include "platform/ranges.h"
 
 void Scheduler::Run(Component& owner, const SequenceName& name, StepSequence sequence) {
   Running& running =
@@ -65,7 +66,7 @@ void Scheduler::Stop(const SequenceName& name) {
 }
 
 bool Scheduler::IsRunning(const SequenceName& name) const {
-  return std::ranges::any_of(running_, [&](const auto& running) {
+  return rng::any_of(running_, [&](const auto& running) {
     return !running->progress.ended && running->name == name;
   });
 }

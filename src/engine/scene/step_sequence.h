@@ -1,10 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/scene/coroutine.h"
 
 // What a step sequence can wait for. Every wait but EndOfFrame lasts at least until the next frame.
 struct Seconds {
@@ -30,7 +31,7 @@ class [[nodiscard]] StepSequence {
  public:
   // Where a running sequence stands, shared by the sequences that it awaits.
   struct Progress {
-    std::coroutine_handle<> next;
+    coro::coroutine_handle<> next;
     double seconds = 0;
     std::function<bool()> until;
     bool atEndOfFrame = false;
@@ -38,15 +39,15 @@ class [[nodiscard]] StepSequence {
   };
 
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
     // Hands control back to the awaiting sequence, if there is one.
-    struct Return : std::suspend_always {
-      std::coroutine_handle<> await_suspend(Handle self) noexcept { return self.promise().caller; }
+    struct Return : coro::suspend_always {
+      coro::coroutine_handle<> await_suspend(Handle self) noexcept { return self.promise().caller; }
     };
     // Runs an awaited sequence to its end.
-    struct Call : std::suspend_always {
+    struct Call : coro::suspend_always {
       explicit Call(Handle sequence) : callee(sequence) {}
       Handle await_suspend(Handle caller) {
         callee.promise().caller = caller;
@@ -58,20 +59,20 @@ class [[nodiscard]] StepSequence {
     };
 
     StepSequence get_return_object() { return StepSequence{Handle::from_promise(*this)}; }
-    std::suspend_always initial_suspend() { return {}; }
+    coro::suspend_always initial_suspend() { return {}; }
     Return final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
     void Rethrow() const;
 
-    std::suspend_always await_transform(Seconds wait);
-    std::suspend_always await_transform(NextFrame);
-    std::suspend_always await_transform(EndOfFrame);
-    std::suspend_always await_transform(const Until& wait);
+    coro::suspend_always await_transform(Seconds wait);
+    coro::suspend_always await_transform(NextFrame);
+    coro::suspend_always await_transform(EndOfFrame);
+    coro::suspend_always await_transform(const Until& wait);
     Call await_transform(const StepSequence& callee) { return Call{callee.handle_}; }
 
     Progress* progress = nullptr;
-    std::coroutine_handle<> caller = std::noop_coroutine();
+    coro::coroutine_handle<> caller = coro::noop_coroutine();
     std::exception_ptr error;
   };
 

@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "platform/device_services.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void TextEntry::SetText(std::string_view text) {
 }
 
 void TextEntry::Type(std::string_view typed) {
-  std::size_t length = std::ranges::count_if(text_, StartsCharacter);
+  std::size_t length = rng::count_if(text_, StartsCharacter);
   for (const char byte : typed) {
     if (static_cast<unsigned char>(byte) < ' ' || byte == '<' || byte == '>') continue;
     if (digitsOnly && (byte < '0' || byte > '9')) continue;

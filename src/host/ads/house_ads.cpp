@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "host/ads/house_ad_view.h"
 #include "platform/audio_output.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ std::shared_ptr<RewardedAd> HouseAds::NewRewarded(const std::string& unit) {
 }
 
 bool HouseAds::Showing() const {
-  return std::ranges::any_of(ads_, [](const auto& ad) { return ad->state == Ad::State::Showing; });
+  return rng::any_of(ads_, [](const auto& ad) { return ad->state == Ad::State::Showing; });
 }
 
 std::shared_ptr<HouseAds::Ad> HouseAds::Make(const std::string& unit, bool rewarded) {
@@ -123,14 +124,14 @@ void HouseAds::Load(const std::shared_ptr<Ad>& ad) {
   ad->state = Ad::State::Loading;
   ad->loadLeft = kLoadSeconds;
   // The machine that prepared the client is where the player is: an ad shows another one.
-  const auto here = std::ranges::find_if(
-      settings_.ads.machineIds, [&](const auto& entry) { return entry.second == identifier_; });
+  const auto here = rng::find_if(settings_.ads.machineIds,
+                                 [&](const auto& entry) { return entry.second == identifier_; });
   const std::size_t count = promoted.size();
   for (std::size_t tries = 0; tries < count; ++tries) {
     ad->machine = promoted[nextMachine_++ % count];
     if (here == settings_.ads.machineIds.end() || ad->machine != here->first) break;
   }
-  if (std::ranges::find(ads_, ad) == ads_.end()) ads_.push_back(ad);
+  if (rng::find(ads_, ad) == ads_.end()) ads_.push_back(ad);
 }
 
 void HouseAds::Show(const std::shared_ptr<Ad>& ad) {

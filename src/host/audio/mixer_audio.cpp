@@ -6,6 +6,7 @@
 
 #include "host/baked_index.h"
 #include "platform/engine_log.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ Mix_Chunk* MixerAudio::Load(std::string_view name) {
 
 AudioOutput::Voice MixerAudio::Play(std::string_view clip, float volume, bool loop) {
   Mix_Chunk* samples = Load(clip);
-  const auto idle = std::ranges::find(channels_, Voice{0}, &Channel::voice);
+  const auto idle = rng::find(channels_, Voice{0}, &Channel::voice);
   if (!samples || idle == channels_.end()) return 0;
   const auto number = static_cast<int>(idle - channels_.begin());
   Channel& channel = *idle;
@@ -135,7 +136,7 @@ AudioOutput::Voice MixerAudio::Play(std::string_view clip, float volume, bool lo
 }
 
 int MixerAudio::Find(Voice voice) const {
-  const auto found = std::ranges::find(channels_, voice, &Channel::voice);
+  const auto found = rng::find(channels_, voice, &Channel::voice);
   if (voice == 0 || found == channels_.end() || found->ended) return kNoChannel;
   return static_cast<int>(found - channels_.begin());
 }
@@ -174,7 +175,7 @@ void MixerAudio::Update() {
   }
   for (auto& [name, clip] : clips_) {
     if (clip.isLong && clip.samples &&
-        std::ranges::count(channels_, clip.samples.get(), &Channel::samples) == 0) {
+        rng::count(channels_, clip.samples.get(), &Channel::samples) == 0) {
       clip.samples.reset();
     }
   }

@@ -3,7 +3,22 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/ranges.h"
+
+#ifdef __EMSCRIPTEN__
+#include "host/web/page_files.h"
+#endif
+
 namespace {
+
+// Whether the file is there to read: in a page, only once it has been fetched.
+bool Fetched(const std::filesystem::path& file) {
+#ifdef __EMSCRIPTEN__
+  return page_files::Ready(file);
+#else
+  return !file.empty();
+#endif
+}
 
 sdl::Owned<SDL_Surface> Decode(const std::filesystem::path& file) {
   const std::string failure = "cannot read " + file.string();
@@ -31,6 +46,7 @@ PageTextures::PageTextures(SDL_Renderer& renderer, std::span<const std::filesyst
 SDL_Texture* PageTextures::Get(TextureId number) {
   Page& page = pages_.at(number);
   if (!page.texture) {
+    if (loading_ == Loading::WhenFetched && !Fetched(page.file)) return nullptr;
     const auto pixels = page.decoding.valid() ? page.decoding.get() : Decode(page.file);
     page.texture = NewTexture(renderer_, {pixels->w, pixels->h}, SDL_TEXTUREACCESS_STATIC);
     SDL_UpdateTexture(page.texture.get(), nullptr, pixels->pixels, pixels->pitch);
@@ -41,6 +57,7 @@ SDL_Texture* PageTextures::Get(TextureId number) {
 bool PageTextures::Prepare(TextureId number) {
   Page& page = pages_.at(number);
   if (page.texture || loading_ == Loading::WhenDrawn) return true;
+  if (loading_ == Loading::WhenFetched) return Get(number) != nullptr;
   if (!page.decoding.valid()) page.decoding = std::async(std::launch::async, Decode, page.file);
   if (page.decoding.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return false;
   return Get(number) != nullptr;
@@ -48,7 +65,7 @@ bool PageTextures::Prepare(TextureId number) {
 
 void PageTextures::KeepOnly(std::span<const TextureId> numbers) {
   for (TextureId number = 0; number < std::ssize(pages_); ++number) {
-    if (std::ranges::find(numbers, number) != numbers.end()) continue;
+    if (rng::find(numbers, number) != numbers.end()) continue;
     pages_[number].texture.reset();
     pages_[number].decoding = {};
   }

@@ -18,6 +18,8 @@ class PageTextures {
   enum class Loading {
     InBackground,  // Prepare decodes on another thread
     WhenDrawn,     // Prepare always succeeds, so a run does not depend on the computer's speed
+    WhenFetched,   // in a page: Prepare fetches the file and decodes it at once, having no threads;
+                   // until it is there, Get gives none
   };
 
   PageTextures(SDL_Renderer& renderer, std::span<const std::filesystem::path> files,

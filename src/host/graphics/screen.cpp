@@ -34,6 +34,12 @@ SDL_BlendMode ToSdl(Blend blend) {
 }
 
 // The pixels that a box in canvas units touches, and one more all round.
+#ifdef __EMSCRIPTEN__
+constexpr auto kWindowLoading = PageTextures::Loading::WhenFetched;
+#else
+constexpr auto kWindowLoading = PageTextures::Loading::InBackground;
+#endif
+
 SDL_Rect PixelsTouched(const Viewport& viewport, const Rect& box) {
   const Vec2 from = glm::floor(viewport.ToPixels({box.min.x, box.max.y})) - 1.f;
   const Vec2 to = glm::ceil(viewport.ToPixels({box.max.x, box.min.y})) + 1.f;
@@ -66,7 +72,7 @@ Screen::Screen(BakedPictures& pictures, BakedFonts& fonts, SDL_Window& window)
     : pictures_(pictures),
       fonts_(fonts),
       renderer_(NewRenderer(window, SDL_RENDERER_PRESENTVSYNC)),
-      pages_(*renderer_, pictures.pageFiles(), PageTextures::Loading::InBackground) {
+      pages_(*renderer_, pictures.pageFiles(), kWindowLoading) {
   pictures_.Attach(&pages_);
 }
 
@@ -136,6 +142,11 @@ void Screen::Draw(const DrawList& list) {
   SDL_RenderCopy(renderer_.get(), base_.get(), nullptr, nullptr);
   for (const DrawList::Batch& batch : list.batches().subspan(list.baseBatches())) {
     DrawBatch(batch, Whole());
+  }
+  if (std::exchange(missing_, false)) {
+    // What is kept lacks a page that has not come yet: the next frame draws the base anew.
+    kept_.Forget();
+    keptIsLast_ = false;
   }
 }
 
@@ -238,6 +249,10 @@ void Screen::FillBars(const DrawList::Backdrop& backdrop) {
   }
   constexpr std::array<int, 6> kTwoTriangles{0, 1, 2, 0, 2, 3};
   SDL_Texture* texture = Texture(backdrop.texture);
+  if (!texture && backdrop.texture != kNoTexture) {
+    missing_ = true;
+    return;
+  }
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_RenderSetClipRect(renderer_.get(), nullptr);
   SDL_RenderGeometryRaw(renderer_.get(), texture, &positions.front().x, sizeof(Vec2), colors.data(),
@@ -251,6 +266,10 @@ void Screen::DrawBatch(const DrawList::Batch& batch, const SDL_Rect& within) {
   if (SDL_RectEmpty(&clip)) return;
   SDL_RenderSetClipRect(renderer_.get(), &clip);
   SDL_Texture* texture = Texture(batch.state.texture);
+  if (!texture && batch.state.texture != kNoTexture) {
+    missing_ = true;  // its page is still on its way
+    return;
+  }
   if (texture) {
     SDL_SetTextureBlendMode(texture, ToSdl(batch.state.blend));
   } else {

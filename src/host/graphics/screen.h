@@ -79,6 +79,7 @@ class Screen {
   Damage kept_;                     // the base's shapes that `base_` shows
   Damage last_;                     // those of the last frame, to tell how much changes
   bool keptIsLast_ = false;         // whether `kept_` holds the last frame's shapes
+  bool missing_ = false;            // a page that this frame needs has not come yet
   int stillFrames_ = 0;             // since the base was last drawn
   PageTextures pages_;
   std::vector<sdl::Owned<SDL_Texture>> glyphPages_;

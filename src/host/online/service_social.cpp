@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/online/whole_number.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ SocialResult ToResult(std::string type, const Json& values) {
 // A path on the service itself. The game fetches it from the service's address followed by it, so
 // anything else could send it elsewhere: "@host/x" would make the service's host a user name.
 bool IsOwnPath(std::string_view path) {
-  return path.starts_with('/') && !path.starts_with("//") && std::ranges::all_of(path, [](char c) {
+  return path.starts_with('/') && !path.starts_with("//") && rng::all_of(path, [](char c) {
            return std::isalnum(static_cast<unsigned char>(c)) ||
                   std::string_view{"/-._~"}.find(c) != std::string_view::npos;
          });
@@ -75,7 +76,7 @@ void ServiceSocial::LoginWithReadPermissions(std::span<const std::string_view>, 
 
 void ServiceSocial::SubmitName(const std::string& name) {
   if (!prompt_ || prompt_->checking) return;
-  prompt_ = {.checking = true};
+  prompt_ = NamePrompt{.checking = true};
   LogInAs(name);
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "host/host_error.h"
+#include "platform/ranges.h"
 #include "platform/toml_nesting.h"
 
 namespace {
@@ -89,21 +90,18 @@ bool IsLoopback(std::string_view address) {
   if (host.find('@') != host.npos) return false;
   if (host.starts_with("[::1]")) return host.size() == 5 || host[5] == ':';
   host = host.substr(0, host.find(':'));
-  const bool isIpv4 = std::ranges::all_of(host, [](char c) { return std::isdigit(c) || c == '.'; });
+  const bool isIpv4 = rng::all_of(host, [](char c) { return std::isdigit(c) || c == '.'; });
   return host == "localhost" || (isIpv4 && host.starts_with("127."));
 }
 
 // A path on the service; "//" would name another host.
 bool IsPath(std::string_view text) {
-  return text.starts_with('/') && !text.starts_with("//") && std::ranges::all_of(text, [](char c) {
-           return std::isgraph(static_cast<unsigned char>(c));
-         });
+  return text.starts_with('/') && !text.starts_with("//") &&
+         rng::all_of(text, [](char c) { return std::isgraph(static_cast<unsigned char>(c)); });
 }
 
 // Such as org.example.game: it goes into an address.
-bool IsIdentifier(std::string_view text) {
-  return !text.empty() && std::ranges::all_of(text, Plain);
-}
+bool IsIdentifier(std::string_view text) { return !text.empty() && rng::all_of(text, Plain); }
 
 std::string_view Check(Form form, std::string& text) {
   switch (form) {
@@ -137,11 +135,10 @@ std::string ApplyCount(const Count& count, const toml::node& node, Settings& set
 
 // Gives what is wrong with the setting, or nothing.
 std::string Apply(const std::string& key, const toml::node& node, Settings& settings) {
-  if (const auto* count = std::ranges::find(kCounts, key, &Count::key);
-      count != std::end(kCounts)) {
+  if (const auto* count = rng::find(kCounts, key, &Count::key); count != std::end(kCounts)) {
     return ApplyCount(*count, node, settings);
   }
-  const auto* field = std::ranges::find(kFields, key, &Field::key);
+  const auto* field = rng::find(kFields, key, &Field::key);
   std::string* target = MachineId(key, settings);
   if (field != std::end(kFields)) target = &field->member(settings);
   if (!target) return "is not a setting";

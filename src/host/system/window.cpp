@@ -6,6 +6,10 @@
 #include "host/graphics/viewport.h"
 #include "host/host_error.h"
 
+#ifdef __EMSCRIPTEN__
+#include "host/web/page.h"
+#endif
+
 namespace {
 
 using Kind = InputEvent::Kind;
@@ -63,6 +67,9 @@ Window::Window(const char* title) : video_(StartVideo()) {
 
 void Window::Deliver(Game& game) {
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, game);
+#ifdef __EMSCRIPTEN__
+  for (int press = page::TakeBackPresses(); press > 0; --press) game.Post({Kind::Back});
+#endif
 }
 
 void Window::Handle(const SDL_Event& event, Game& game) {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "linemachines/cascade/drop_zevor.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ StepSequence DropZevor::CheckForWinningSymbols() {
   co_await Seconds{kClearAfter};
   // A long frame can bring the clearing before a burst; the refill needs every winner gone.
   co_await Until{[&] {
-    return std::ranges::none_of(bursting, [&](const std::pair<int, int>& at) {
+    return rng::none_of(bursting, [&](const std::pair<int, int>& at) {
       return static_cast<bool>(reelInfo[at.first].slotOrder[at.second].sprite);
     });
   }};

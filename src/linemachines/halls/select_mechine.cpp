@@ -2,6 +2,7 @@
 
 #include "core/keys.h"
 #include "core/number_text.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string_view SelectMechine::SceneOf(int machine) {
 }
 
 std::size_t SelectMechine::NumberOf(std::string_view scene) {
-  const auto found = std::ranges::find(kScenes, scene);
+  const auto found = rng::find(kScenes, scene);
   return found == kScenes.end() ? 0 : static_cast<std::size_t>(found - kScenes.begin()) + 1;
 }
 

@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/number_text.h"
 #include "engine/engine.h"
+#include "platform/ranges.h"
 
 namespace {
 
@@ -175,6 +176,6 @@ void OrvikZevor::StopReel(int r) {
   reelInfo[r].spinning = false;
   if (blurred_[r]) BlurReel(r, false);
   PlaySound(kReelStopSound);
-  if (std::ranges::any_of(reelInfo, &ReelInfo::spinning)) return;
+  if (rng::any_of(reelInfo, &ReelInfo::spinning)) return;
   FifthReelStopped();
 }

@@ -1,3 +1,4 @@
+#include "platform/ranges.h"
 #include "scenes/dialogs/dialog_frame.h"
 #include "scenes/dialogs/dialogs.h"
 #include "slot/double_up/ui_double_game.h"
@@ -35,8 +36,8 @@ Ref<UICard> Card(ui::Parent table, const Place& place) {
   };
   corner(0, card->NumberTopLeft, card->IconTopLeft);
   corner(180, card->NumberBottomRight, card->IconBottomRight);
-  std::ranges::transform(kSuits, card->Sprites.begin(),
-                         [&](const char* path) { return table->game().sprite(path); });
+  rng::transform(kSuits, card->Sprites.begin(),
+                 [&](const char* path) { return table->game().sprite(path); });
   return card;
 }
 

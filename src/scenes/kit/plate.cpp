@@ -1,6 +1,7 @@
 #include "scenes/kit/plate.h"
 
 #include "engine/game.h"
+#include "platform/ranges.h"
 
 namespace ui {
 namespace {
@@ -24,7 +25,7 @@ void RoundedBrush::Fill(Painter painter, const Rect& box, float radius, const Pa
   radius = std::min({std::max(radius, 1.f), size.x / 2, size.y / 2});
   if (radius <= 0) return;
   // A disc drawn much smaller than it was baked gets a ragged edge, so take the nearest.
-  const Sprite& disc = **std::ranges::min_element(discs_, {}, [radius](const Sprite* candidate) {
+  const Sprite& disc = **rng::min_element(discs_, {}, [radius](const Sprite* candidate) {
     return std::max(candidate->border.left / radius, radius / candidate->border.left);
   });
   const float zoom = radius / std::max(disc.border.left, 1.f);

@@ -7,6 +7,7 @@
 #include "linemachines/halls/level_bonus_offer.h"
 #include "linemachines/halls/level_lobby.h"
 #include "linemachines/halls/select_mechine.h"
+#include "platform/ranges.h"
 #include "scenes/lines/line_scenes.h"
 
 namespace scenes::lines {
@@ -70,7 +71,7 @@ void AddLevelBonus(const Ref<Object>& root, const Entry& entry) {
 }  // namespace
 
 void AddLevelScore(const Ref<Object>& root, std::string_view scene) {
-  const auto entry = std::ranges::find(kEntries, scene, &Entry::scene);
+  const auto entry = rng::find(kEntries, scene, &Entry::scene);
   if (entry == kEntries.end()) return;
   root->Add<LevelScore>()->LevelNumbr = entry->level;
   AddLevelBonus(root, *entry);

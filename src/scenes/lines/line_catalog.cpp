@@ -1,4 +1,5 @@
 #include "core/keys.h"
+#include "platform/ranges.h"
 #include "scenes/dialogs/kit_scenes.h"
 #include "scenes/lines/line_scenes.h"
 
@@ -36,7 +37,7 @@ constexpr std::array<MultiLook, 19> kMultiLooks{
      {18, "UNICORN SKY", 0x5a4ac0, ""}}};
 
 lines::Theme MultiTheme(int id) {
-  const auto look = std::ranges::find(kMultiLooks, id, &MultiLook::id);
+  const auto look = rng::find(kMultiLooks, id, &MultiLook::id);
   const std::string music = "line-" + std::to_string(id % 5 + 1);
   if (look == kMultiLooks.end()) return {"LUCKY LINES", music, Rgb(0x1c4c8c)};
   const std::string art =

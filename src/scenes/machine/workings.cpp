@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/kit/qx_audio_manager.h"
 #include "core/kit/qx_setting.h"
+#include "platform/ranges.h"
 #include "scenes/machine/pieces.h"
 #include "slot/dialogs/departure.h"
 #include "slot/dialogs/uisg_splash.h"
@@ -20,7 +21,7 @@ class Soundtrack : public AudioSource {
  protected:
   void OnWake() override { OnFrame(); }
   void OnFrame() override {
-    const bool hushed = std::ranges::any_of(hushedBy, [](const auto& o) { return o && o->live(); });
+    const bool hushed = rng::any_of(hushedBy, [](const auto& o) { return o && o->live(); });
     const float wanted = QX::QXSetting::Of(game()).MusicVolume != 0 && !hushed ? 1 : 0;
     if (volume() != wanted) SetVolume(wanted);
   }

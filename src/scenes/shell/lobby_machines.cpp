@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/ranges.h"
 #include "slot/machine/machine_file.h"
 
 namespace scenes {
@@ -11,7 +12,7 @@ std::vector<MoreMachine> MoreMachines(const SceneService& scenes) {
   constexpr int kSharedMarker = 10;
   std::vector<MoreMachine> machines;
   for (const std::string& scene : MachineScenes()) {
-    const bool known = std::ranges::any_of(kKitMachines, [&](const KitMachine& machine) {
+    const bool known = rng::any_of(kKitMachines, [&](const KitMachine& machine) {
       return std::to_string(machine.id) == scene;
     });
     if (known || !scenes.Has(scene)) continue;
@@ -24,7 +25,7 @@ std::vector<MoreMachine> MoreMachines(const SceneService& scenes) {
     if (std::to_string(file.id) != scene) continue;  // the kit's own, under another name
     const double least = file.bets.front() * static_cast<double>(file.lines.size());
     std::string title = file.name;
-    std::ranges::transform(title, title.begin(), [](unsigned char c) { return std::toupper(c); });
+    rng::transform(title, title.begin(), [](unsigned char c) { return std::toupper(c); });
     machines.push_back({{file.id, least, kSharedMarker}, std::move(title)});
   }
   return machines;

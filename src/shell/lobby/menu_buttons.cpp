@@ -7,6 +7,7 @@
 #include "core/startup_writes.h"
 #include "engine/widgets/audio_source.h"
 #include "platform/device_services.h"
+#include "platform/ranges.h"
 #include "platform/social_client.h"
 #include "shell/system/web.h"
 
@@ -45,7 +46,7 @@ void MenuButtons::Enter(std::size_t machine) {
 }
 
 void MenuButtons::GoToKitMachine(int id) {
-  const auto machine = std::ranges::find(moreMachines, id, &KitMachine::id);
+  const auto machine = rng::find(moreMachines, id, &KitMachine::id);
   if (machine != moreMachines.end() && !entry.Enter(*machine)) vip.FillSummary();
 }
 

@@ -4,6 +4,7 @@
 #include "core/kit/qx_audio_manager.h"
 #include "core/number_text.h"
 #include "engine/animation/animator.h"
+#include "platform/ranges.h"
 #include "slot/controller/scene_slot_game.h"
 #include "slot/dialogs/uisg_splash.h"
 
@@ -59,7 +60,7 @@ void Celebration::FollowCount() {
   const bool counting = IsShown(normalWinHeadbar);
   SetShown(scene.WildbonusIcoSet[bonus_icon::kCounting], counting);
   if (!counting) Hide(Part(kGlow));
-  if (SoundGateUpdate && std::ranges::any_of(MegaWinSoundsGate, IsShown)) {
+  if (SoundGateUpdate && rng::any_of(MegaWinSoundsGate, IsShown)) {
     SoundGateUpdate = false;
     Sound(Clip::MegaWin);
   }

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/keys.h"
+#include "platform/ranges.h"
 
 namespace QX {
 
 void JackpotTiers::Select(std::string_view totalBet) {
   const auto among = [totalBet](std::initializer_list<std::string_view> bets) {
-    return std::ranges::find(bets, totalBet) != bets.end();
+    return rng::find(bets, totalBet) != bets.end();
   };
   if (among({"0.9", "9", "5", "4500"})) Apply(kSmall, PrizeSetSmall);
   if (among({"9000", "108000", "162000", "594000"})) Apply(kDefault, PrizeSetDefult);

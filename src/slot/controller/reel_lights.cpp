@@ -1,6 +1,7 @@
 #include "slot/controller/reel_lights.h"
 
 #include "core/keys.h"
+#include "platform/ranges.h"
 #include "slot/controller/scene_slot_game.h"
 
 namespace QX {
@@ -59,7 +60,7 @@ void ReelLights::PassOn(Index stopped, Index next, Index nextWaits) {
 void ReelLights::OnSpinEnd() {
   ReelBostIter = 0;
   Light({kSuspense, kThirdReel, kFourthReel, kFourthWaits, kFifthWaits}, false);
-  if (std::ranges::none_of(Entries(scene.BonusTriigerSet, trigger::kMarkers, kReels), IsShown)) {
+  if (rng::none_of(Entries(scene.BonusTriigerSet, trigger::kMarkers, kReels), IsShown)) {
     Light({kFifthReel}, false);
   }
 }

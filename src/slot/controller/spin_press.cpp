@@ -5,6 +5,7 @@
 #include "core/bonus_flags.h"
 #include "core/kit/qx_audio_manager.h"
 #include "core/last_call.h"
+#include "platform/ranges.h"
 #include "slot/controller/scene_slot_game.h"
 #include "slot/dialogs/departure.h"
 #include "slot/dialogs/uisg_message.h"
@@ -28,8 +29,8 @@ void SceneSlotGame::SpinByItself() {
 // Auto-spin too: a press during a god's show would open the stage again, and the show would never
 // end.
 bool SceneSlotGame::SpinsWait() const {
-  return SpinsHeld(game()) || std::ranges::any_of(spinHolds, IsShown) ||
-         machineBonus.HoldsSpins() || gods.StageOpens();
+  return SpinsHeld(game()) || rng::any_of(spinHolds, IsShown) || machineBonus.HoldsSpins() ||
+         gods.StageOpens();
 }
 
 void SceneSlotGame::Press(Presser presser) {

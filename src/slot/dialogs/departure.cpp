@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bonus_flags.h"
+#include "platform/ranges.h"
 #include "slot/dialogs/uisg_message.h"
 #include "slot/double_up/ui_double_game.h"
 #include "slot/reels/slot_game.h"
@@ -27,7 +28,7 @@ StepSequence Departure::LeaveAtRest(std::function<void()> leave) {
   if (BonusUnderWay()) {
     underWay_ = false;
     const auto reason =
-        std::ranges::find_if(reasons, [](const Reason& r) { return IsShown(r.sign); });
+        rng::find_if(reasons, [](const Reason& r) { return IsShown(r.sign); });
     UISGMessage::Show(game(), "Not yet",
                       reason != reasons.end()
                           ? reason->text
@@ -41,7 +42,7 @@ StepSequence Departure::LeaveAtRest(std::function<void()> leave) {
 bool Departure::BonusUnderWay() const {
   const Ref<SlotGame>& slot = game().Instance<SlotGame>();
   return (slot && slot->gameResult.InFreeSpin()) || BonusGameRuns(store()) ||
-         store().IsSet(keys::kAnimalBonusGate) || std::ranges::any_of(bonusSigns, IsShown);
+         store().IsSet(keys::kAnimalBonusGate) || rng::any_of(bonusSigns, IsShown);
 }
 
 bool SpinsHeld(Game& game) {

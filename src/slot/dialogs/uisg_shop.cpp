@@ -7,6 +7,7 @@
 #include "core/kit/qx_setting.h"
 #include "core/ledger.h"
 #include "core/number_text.h"
+#include "platform/ranges.h"
 
 namespace QX {
 
@@ -35,7 +36,7 @@ void UISGShop::ItemSelected(int value) {
   if (uiState(game()) == 0) return;
   // A pack switched off by the choice of another was not touched itself: that choice clicks.
   const auto on = [](const Ref<Toggle>& toggle) { return toggle->isOn(); };
-  if (on(Toggles.at(value)) || std::ranges::none_of(Toggles, on)) Click();
+  if (on(Toggles.at(value)) || rng::none_of(Toggles, on)) Click();
   if (Toggles.at(value)->isOn()) {
     Selected = value;
   } else if (Selected == value) {

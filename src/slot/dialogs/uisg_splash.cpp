@@ -5,6 +5,7 @@
 #include "core/keys.h"
 #include "core/kit/qx_audio_manager.h"
 #include "core/number_text.h"
+#include "platform/ranges.h"
 #include "slot/reels/slot_game.h"
 
 namespace QX {
@@ -56,7 +57,7 @@ void UISGSplash::Announce(std::string_view info, std::string_view win,
 
 bool UISGSplash::Covers(Game& game) {
   const Ref<UISGSplash> splash = game.Instance<UISGSplash>();
-  return IsOpen(game) && std::ranges::any_of(splash->passingFiveOfkindanims, ::IsShown);
+  return IsOpen(game) && rng::any_of(splash->passingFiveOfkindanims, ::IsShown);
 }
 
 void UISGSplash::OnFrame() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/pictures.h"
+#include "platform/ranges.h"
 #include "platform/toml_nesting.h"
 #include "slot/machine/machine_texts.h"
 #include "slot/machine/toml_field.h"
@@ -31,7 +32,7 @@ constexpr std::array<std::string_view, 10> kMachineBonusNames{
 
 std::string_view TextOf(std::string_view name) {
   const auto texts = MachineTexts();
-  const auto found = std::ranges::find(texts, name, &MachineText::name);
+  const auto found = rng::find(texts, name, &MachineText::name);
   if (found == texts.end()) throw MachineFileError{name, "", "there is no such machine file"};
   return found->text;
 }
@@ -55,8 +56,8 @@ toml::table ParseToml(std::string_view name, std::string_view text) {
 
 std::array<int, kReels> ReadFive(const TomlField& list, int most) {
   std::array<int, kReels> values;
-  std::ranges::transform(list.List(kReels, kReels), values.begin(),
-                         [most](const TomlField& item) { return item.Whole(0, most); });
+  rng::transform(list.List(kReels, kReels), values.begin(),
+                 [most](const TomlField& item) { return item.Whole(0, most); });
   return values;
 }
 
@@ -74,7 +75,7 @@ std::array<int, kReels> ReadWeights(const TomlField& weight, SymbolType type) {
 QX::Symbol ReadSymbol(const TomlField& field, const MachineFile& machine) {
   field.AllowOnly({"name", "type", "weight", "reward"});
   QX::Symbol symbol{.name = field["name"].Text()};
-  if (std::ranges::count(machine.symbols, symbol.name, &QX::Symbol::name) > 0) {
+  if (rng::count(machine.symbols, symbol.name, &QX::Symbol::name) > 0) {
     field["name"].Refuse("is taken by an earlier symbol");
   }
   symbol.picture = machine.Art(symbol.name);
@@ -100,7 +101,7 @@ void ReadSymbols(const TomlField& list, MachineFile& machine) {
     const auto pays = [reel](const QX::Symbol& symbol) {
       return symbol.type == SymbolType::Normal && symbol.frequency[reel] > 0;
     };
-    if (std::ranges::none_of(machine.symbols, pays)) {
+    if (rng::none_of(machine.symbols, pays)) {
       list.Refuse(fmt::format("no Normal symbol has a weight on reel {}", reel + 1));
     }
   }
@@ -139,7 +140,7 @@ MachineFile::Features ReadFeatures(const TomlField& field, std::span<const QX::S
   }
   if (const TomlField blink = field["check_blink"]) {
     features.checkBlink = blink.Text();
-    if (std::ranges::count(symbols, features.checkBlink, &QX::Symbol::name) == 0) {
+    if (rng::count(symbols, features.checkBlink, &QX::Symbol::name) == 0) {
       blink.Refuse("must name a symbol");
     }
   }

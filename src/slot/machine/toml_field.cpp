@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "platform/ranges.h"
 #include "slot/machine/machine_file.h"
 
 void TomlField::Refuse(std::string_view problem) const {
@@ -27,7 +28,7 @@ TomlField TomlField::operator[](std::string_view key) const {
 void TomlField::AllowOnly(std::initializer_list<std::string_view> keys) const {
   for (const auto& entry : Table()) {
     const std::string_view key = entry.first.str();
-    if (std::ranges::find(keys, key) == keys.end()) (*this)[key].Refuse("is not a known key");
+    if (rng::find(keys, key) == keys.end()) (*this)[key].Refuse("is not a known key");
   }
 }
 
@@ -80,7 +81,7 @@ bool TomlField::Flag() const {
 }
 
 int TomlField::IndexIn(std::span<const std::string_view> names) const {
-  const auto found = std::ranges::find(names, Text());
+  const auto found = rng::find(names, Text());
   if (found == names.end()) Refuse(fmt::format("must be one of {}", fmt::join(names, ", ")));
   return static_cast<int>(found - names.begin());
 }

@@ -4,6 +4,7 @@
 #include "core/keys.h"
 #include "core/ledger.h"
 #include "engine/game.h"
+#include "platform/ranges.h"
 #include "slot/controller/scene_slot_game.h"
 #include "slot/machine_bonus/machine_bonus.h"
 
@@ -89,7 +90,7 @@ StepSequence MachineBonus::EraGodsParaoVampBonusSymbolSpliter() {
 // The buffalo machines' x2 and x3 objects ask for these.
 // The window opens once every object of the spin has asked for it, and counts to their sum.
 void MachineBonus::FollowMultiplierGates() {
-  const bool waiting = std::ranges::any_of(multipliers_, [](const Ref<MultiplierBonusz>& placed) {
+  const bool waiting = rng::any_of(multipliers_, [](const Ref<MultiplierBonusz>& placed) {
     return placed && placed->Pending();
   });
   if (store().IsSet(keys::kBuffaloWindowGate) && BuffaloWindow && !waiting) {

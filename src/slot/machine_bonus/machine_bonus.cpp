@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/ledger.h"
 #include "engine/game.h"
+#include "platform/ranges.h"
 #include "slot/controller/scene_slot_game.h"
 
 namespace QX {
@@ -39,11 +40,10 @@ std::span<const Ref<Object>> MachineBonus::Cells() const {
 
 bool MachineBonus::HoldsSpins() const {
   return IsShown(curtain) || WindowShown() ||
-         std::ranges::any_of(chips,
-                             [](const Ref<ChipAdd>& chip) { return chip && chip->Pending(); }) ||
+         rng::any_of(chips, [](const Ref<ChipAdd>& chip) { return chip && chip->Pending(); }) ||
          IsRunning(&MachineBonus::VampBonusRunResultCallFunc) ||
          IsRunning(&MachineBonus::GoldenFrogFastBonusFinalResult) ||
-         std::ranges::any_of(
+         rng::any_of(
              multipliers_,
              [](const Ref<MultiplierBonusz>& placed) { return placed && placed->Pending(); }) ||
          store().IsSet(keys::kBuffaloWindowGate);
@@ -217,7 +217,7 @@ void MachineBonus::OnWin(double win) {
 
 void MachineBonus::OnFrame() {
   const auto teasers = Entries(scene.LongVampIConsSymbols, vamp_icon::kTeasers, kTeasers);
-  if (kind != MachineBonusKind::None && teasers[0] && std::ranges::all_of(teasers, IsShown) &&
+  if (kind != MachineBonusKind::None && teasers[0] && rng::all_of(teasers, IsShown) &&
       !store().IsSet(keys::kAnimalBonusGate)) {
     scene.StopSpinButtonHideFunc();
   }

@@ -2,6 +2,7 @@
 
 #include "core/keys.h"
 #include "engine/animation/animator.h"
+#include "platform/ranges.h"
 #include "slot/controller/scene_slot_game.h"
 #include "slot/machine_bonus/machine_bonus.h"
 
@@ -126,7 +127,7 @@ void MachineBonus::MarmeidVampBonusRunFunc() {
     store().Set(keys::kLockAnimalBonusGamesPtre, 0);
     Hide(shells);
   }
-  if (!std::ranges::all_of(shells, IsShown)) return;
+  if (!rng::all_of(shells, IsShown)) return;
   if (VampMultiplyFreeSpinsCount > 1) Restart(&MachineBonus::MarmeidAnimMachineFunc);
   LockedStep(Lockable);
 }
@@ -144,7 +145,7 @@ void MachineBonus::HiestVampBonusRunFunc() {
   GotfastBonusLockedChipGate = true;
   // Its lights count the cells it has locked.
   if (VampMultiplyFreeSpinsCount <= 1) return;
-  const auto locked = std::ranges::count(GoldenRecallLockedGate, false);
+  const auto locked = rng::count(GoldenRecallLockedGate, false);
   const auto lit = std::min<std::ptrdiff_t>(locked, bonus_cell::kSideLightCount - 1);
   Show(Entries(LuxeryLifeBonusSystemIcons, bonus_cell::kSideLights, static_cast<int>(lit)));
 }

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "platform/ranges.h"
+
 namespace MersenneTwister {
 namespace {
 
@@ -43,7 +45,7 @@ State init_by_array(std::span<const std::uint32_t> key) {
 // A seed sequence that hands over a whole state as it is.
 struct KeyedState {
   using result_type = std::uint32_t;
-  void generate(auto first, auto /*last*/) { std::ranges::copy(init_by_array(kKey), first); }
+  void generate(auto first, auto /*last*/) { rng::copy(init_by_array(kKey), first); }
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "platform/ranges.h"
+
 namespace QX {
 namespace {
 
@@ -16,7 +18,7 @@ Deck ParseDeck(std::span<const Symbol> symbols, std::string_view rows) {
   std::vector<int> cells;
   for (std::string word; words >> word;) {
     if (word == "/") continue;
-    const auto found = std::ranges::find(symbols, word, &Symbol::name);
+    const auto found = rng::find(symbols, word, &Symbol::name);
     if (found == symbols.end()) throw std::invalid_argument{"no symbol is named " + word};
     cells.push_back(static_cast<int>(found - symbols.begin()));
   }

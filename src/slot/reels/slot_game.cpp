@@ -4,6 +4,7 @@
 #include "core/kit/qx_audio_manager.h"
 #include "core/ledger.h"
 #include "engine/game.h"
+#include "platform/ranges.h"
 #include "slot/reels/bonus_signals.h"
 #include "slot/reels/uisg_reel.h"
 
@@ -106,7 +107,7 @@ void SlotGame::StepReels() {
     ReelStopCallback.Raise(ActiveReel);
     if (StopNextReel()) return;
   }
-  if (std::ranges::all_of(Reels, [](const auto& reel) { return reel->Completed(); })) EndSpin();
+  if (rng::all_of(Reels, [](const auto& reel) { return reel->Completed(); })) EndSpin();
 }
 
 void SlotGame::ApplyResult() {
@@ -187,7 +188,7 @@ void SlotGame::CheckWin() {
 
   SplashSequence::Due due{};
   SplashSequence::DueOf(due, SplashType::FiveInRow) =
-      std::ranges::count(gameResult.Wins, kReels, &WinItem::Matches) > 0;
+      rng::count(gameResult.Wins, kReels, &WinItem::Matches) > 0;
   SplashSequence::DueOf(due, SplashType::Line) = gameResult.SpinWin > kLeastWin;
   SplashSequence::DueOf(due, SplashType::FreeSpin) = gameResult.NewFreeSpinCount >= 1;
   SplashSequence::DueOf(due, SplashType::FreeSpinEnd) = gameResult.SeriesFinished();

@@ -4,6 +4,7 @@
 
 #include "core/kit/qx_object_pool.h"
 #include "engine/game.h"
+#include "platform/ranges.h"
 
 namespace QX {
 namespace {
@@ -29,7 +30,7 @@ void UISGReel::Spin() {
 }
 
 void UISGReel::ApplyResult(std::span<const int, kRows> values) {
-  std::ranges::copy(values, FinalValues.begin());
+  rng::copy(values, FinalValues.begin());
   bWildFCExist = CountOfType(slot_->Symbols, values, SymbolType::WildFC) > 0;
 }
 

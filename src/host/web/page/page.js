@@ -1,0 +1,136 @@
+// The page around the game. Before the game starts it fetches the start pack and the saved folder;
+// then it keeps the back button in the game, saves as the page is hidden, and leaves a worker that
+// keeps the game for play without a network.
+'use strict';
+
+var Module = (function () {
+  const canvas = document.getElementById('canvas');
+  const cover = document.getElementById('start');
+  const coverText = document.getElementById('start-text');
+  const coverFill = document.getElementById('start-fill');
+  const kDataSyncPeriod = 5000;  // milliseconds between copies of the saved folder to storage
+
+  let syncing = false, syncAgain = false, leaving = false, pushed = false;
+
+  // The saved folder (the device's identifier, the in-page service's scores) lives in IndexedDB.
+  function syncData() {
+    if (typeof FS === 'undefined' || !FS.syncfs) return;
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, (error) => {
+      syncing = false;
+      if (error) console.warn('The saved folder cannot be kept:', error);
+      if (syncAgain) {
+        syncAgain = false;
+        syncData();
+      }
+    });
+  }
+
+  function loadData() {
+    FS.mkdir('/data');
+    FS.mount(IDBFS, {}, '/data');
+    addRunDependency('zevor-data');
+    FS.syncfs(true, (error) => {
+      if (error) console.warn('The saved folder cannot be read:', error);
+      removeRunDependency('zevor-data');
+    });
+  }
+
+  // The start pack: the start-up road's and the lobby's files, one after another.
+  async function fetchStart() {
+    const index = await (await fetch('start.json')).json();
+    const reply = await fetch('start.pack');
+    if (!reply.ok) throw new Error('the start pack is missing (' + reply.status + ')');
+    const total = index.files.reduce((sum, file) => sum + file.size, 0);
+    const bytes = new Uint8Array(total);
+    const reader = reply.body.getReader();
+    for (let got = 0;;) {
+      const {done, value} = await reader.read();
+      if (done) break;
+      bytes.set(value, got);
+      got += value.length;
+      coverFill.style.width = (100 * got / total).toFixed(1) + '%';
+    }
+    for (const file of index.files) {
+      const where = '/assets/' + file.path;
+      FS.mkdirTree(where.substring(0, where.lastIndexOf('/')));
+      FS.writeFile(where, bytes.subarray(file.offset, file.offset + file.size));
+    }
+  }
+
+  function loadStart() {
+    addRunDependency('zevor-start');
+    fetchStart().then(() => removeRunDependency('zevor-start'), (error) => {
+      module.zevorFailed('The game could not be fetched: ' + error.message +
+                         '. Check the connection and reload the page.');
+    });
+  }
+
+  // The back button stays in the game: an entry of the page's own sits over the one it was opened
+  // with, and each back press takes it, tells the game, and puts it back. Browsers honour an entry
+  // made after a touch, so it is made at the first one.
+  function keepBackInGame() {
+    history.replaceState({zevor: 'opened'}, '');
+    const push = () => {
+      if (pushed) return;
+      pushed = true;
+      history.pushState({zevor: 'game'}, '');
+    };
+    window.addEventListener('pointerdown', push, {capture: true});
+    window.addEventListener('keydown', push, {capture: true});
+    window.addEventListener('popstate', () => {
+      if (leaving) return;
+      module.zevorBackPresses++;
+      pushed = false;
+      push();
+    });
+  }
+
+  function whenHidden() {
+    if (module._zevor_page_hidden) module._zevor_page_hidden();
+    syncData();
+  }
+
+  function firstFrame() {
+    cover.style.display = 'none';
+    performance.mark('zevor-first-frame');
+    setInterval(syncData, kDataSyncPeriod);
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch((error) => {
+        console.warn('The game cannot be kept for play offline:', error);
+      });
+    }
+  }
+
+  const module = {
+    canvas,
+    zevorBackPresses: 0,
+    preRun: [loadData, loadStart],
+    postRun: [() => requestAnimationFrame(() => requestAnimationFrame(firstFrame))],
+    print: (line) => console.log(line),
+    printErr: (line) => console.warn(line),
+    zevorFailed(message) {
+      cover.style.display = '';
+      cover.classList.add('failed');
+      coverText.textContent = message;
+    },
+    // The player has quit: back past the page's own entry to whatever it was opened from.
+    zevorLeave() {
+      leaving = true;
+      syncData();
+      history.go(pushed ? -2 : -1);
+      setTimeout(() => module.zevorFailed('The game has ended. You can close this tab.'), 800);
+    },
+  };
+
+  keepBackInGame();
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') whenHidden();
+  });
+  window.addEventListener('pagehide', whenHidden);
+  return module;
+})();
