@@ -10,6 +10,10 @@
 #include "scenes/catalog.h"
 #include "scenes/shell/lobby_machines.h"
 
+#ifdef __EMSCRIPTEN__
+#include "host/web/page_probe.h"
+#endif
+
 namespace {
 
 constexpr int kPausedFrameRate = 10;
@@ -42,6 +46,9 @@ Application::Application(const Options& options)
   ads_.Attach(&game_);
   if (!service_.notice().empty()) game_.Notify(service_.notice());
   Begin(options.scene);
+#ifdef __EMSCRIPTEN__
+  page_probe::Attach(&game_, &window_.handle());
+#endif
 }
 
 void Application::Begin(const std::string& scene) {
@@ -72,6 +79,9 @@ bool Application::Step(float seconds) {
 }
 
 void Application::End() {
+#ifdef __EMSCRIPTEN__
+  page_probe::Attach(nullptr, nullptr);
+#endif
   game_.Quitting();
   ads_.Attach(nullptr);
   save_.Flush();

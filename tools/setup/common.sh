@@ -1,8 +1,9 @@
 # What ./play and ./test share. Source it from the top of the checkout.
 
+# install_packages [LIST]: the packages of LIST (tools/setup/packages.txt) that are missing.
 install_packages() {
   local wanted missing=() package as_root=()
-  wanted=$(grep -v '^#' tools/setup/packages.txt)
+  wanted=$(grep -v '^#' "${1:-tools/setup/packages.txt}")
   command -v node >/dev/null || wanted+=" nodejs"
   command -v npm >/dev/null || wanted+=" npm"
   for package in $wanted; do
@@ -31,4 +32,14 @@ build() {
   install_motifs_and_fonts
   [ -f "$folder/build.ninja" ] || cmake --preset "$preset"
   ninja -C "$folder" "$@"
+}
+
+# build_web: the browser game in build/web/site, with all that it is made from.
+build_web() {
+  build release build assets  # the baked assets, which the page's own are made from
+  install_packages tools/setup/web-packages.txt
+  tools/setup/web-libraries
+  export NODE_PATH=/usr/share/nodejs  # where Debian keeps the modules that emcc's optimiser needs
+  [ -f build/web/build.ninja ] || cmake --preset web >/dev/null
+  ninja -C build/web
 }

@@ -8,6 +8,10 @@
 #include "platform/engine_log.h"
 #include "platform/ranges.h"
 
+#ifdef __EMSCRIPTEN__
+#include "host/web/page_files.h"
+#endif
+
 namespace {
 
 constexpr int kChannels = 48;
@@ -107,10 +111,21 @@ void MixerAudio::Master(void* self, std::uint8_t* bytes, int count) {
   audio.limiter_.Amplify(AsSamples(bytes, count), gain);
 }
 
+// In a page a clip's file comes when it is first played: until then a long one or a loop waits,
+// and a short one is not heard.
+bool MixerAudio::Fetched(const Clip& clip) {
+#ifdef __EMSCRIPTEN__
+  return clip.samples || page_files::Ready(clip.file);
+#else
+  return !clip.file.empty();
+#endif
+}
+
 Mix_Chunk* MixerAudio::Load(std::string_view name) {
   const auto found = clips_.find(name);
   if (!Open() || found == clips_.end()) return nullptr;
   Clip& clip = found->second;
+  if (!Fetched(clip)) return nullptr;
   if (!clip.samples) clip.samples.reset(Mix_LoadWAV(clip.file.c_str()));
   if (clip.samples) return clip.samples.get();
   log_.Error(fmt::format("cannot read {} ({})", clip.file.string(), SDL_GetError()));
@@ -120,19 +135,29 @@ Mix_Chunk* MixerAudio::Load(std::string_view name) {
 
 AudioOutput::Voice MixerAudio::Play(std::string_view clip, float volume, bool loop) {
   Mix_Chunk* samples = Load(clip);
+  const auto found = clips_.find(clip);
+  const bool waits = !samples && found != clips_.end() && (found->second.isLong || loop) &&
+                     !Fetched(found->second);
   const auto idle = rng::find(channels_, Voice{0}, &Channel::voice);
-  if (!samples || idle == channels_.end()) return 0;
+  if ((!samples && !waits) || idle == channels_.end()) return 0;
   const auto number = static_cast<int>(idle - channels_.begin());
   Channel& channel = *idle;
   channel.voice = ++lastVoice_;
-  channel.samples = samples;
   channel.volume = volume;
   channel.loop = loop;
   channel.ended = false;
   channel.position = 0;
+  channel.waiting = waits ? found->first : "";
+  if (samples) Start(number, samples);
+  return channel.voice;
+}
+
+void MixerAudio::Start(int number, Mix_Chunk* samples) {
+  Channel& channel = channels_[number];
+  channel.samples = samples;
+  channel.waiting.clear();
   Mix_RegisterEffect(number, Shape, nullptr, &channel);
   if (Mix_PlayChannel(number, samples, /*loops=*/-1) != number) Free(number);
-  return channel.voice;
 }
 
 int MixerAudio::Find(Voice voice) const {
@@ -146,6 +171,7 @@ void MixerAudio::Free(int number) {
   Mix_UnregisterAllEffects(number);
   channels_[number].voice = 0;
   channels_[number].samples = nullptr;
+  channels_[number].waiting.clear();
 }
 
 void MixerAudio::Stop(Voice voice) {
@@ -171,7 +197,14 @@ void MixerAudio::SetListenerVolume(float volume) { listenerVolume_ = std::clamp(
 
 void MixerAudio::Update() {
   for (int number = 0; number < kChannels; ++number) {
-    if (channels_[number].voice != 0 && channels_[number].ended) Free(number);
+    Channel& channel = channels_[number];
+    if (channel.voice != 0 && channel.ended) Free(number);
+    if (channel.voice == 0 || channel.waiting.empty()) continue;
+    if (Mix_Chunk* samples = Load(channel.waiting)) {
+      Start(number, samples);
+    } else if (!clips_.contains(channel.waiting)) {
+      Free(number);  // it could not be read
+    }
   }
   for (auto& [name, clip] : clips_) {
     if (clip.isLong && clip.samples &&

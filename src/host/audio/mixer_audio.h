@@ -50,6 +50,7 @@ class MixerAudio : public AudioOutput {
     std::atomic<float> volume = 1;
     std::atomic<bool> loop = false, ended = false;
     std::size_t position = 0;  // bytes; the audio thread's
+    std::string waiting;       // the clip whose file is still on its way
   };
 
   struct Opened {
@@ -62,7 +63,9 @@ class MixerAudio : public AudioOutput {
   static Opened OpenAnyDevice();
   static void Shape(int number, void* bytes, int count, void* channel);
   static void Master(void* self, std::uint8_t* bytes, int count);
+  static bool Fetched(const Clip& clip);
   Mix_Chunk* Load(std::string_view name);
+  void Start(int number, Mix_Chunk* samples);
   int Find(Voice voice) const;
   void Free(int number);
 

@@ -22,7 +22,7 @@ EM_JS(char*, ReadEntry, (const char* name), {
     text = window.localStorage.getItem(UTF8ToString(name));
   } catch (refused) {
   }
-  if (text == = null) return 0;
+  if (text == null) return 0;
   var size = lengthBytesUTF8(text) + 1;
   var copy = _malloc(size);
   stringToUTF8(text, copy, size);

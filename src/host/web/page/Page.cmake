@@ -15,8 +15,8 @@ target_link_options(zevor PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sTOTAL_STACK=1MB -sFETCH=1 -sFORCE_FILESYSTEM=1
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -lidbfs.js -lGL
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/page_functions.json
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_zevor_page_hidden
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency)
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_zevor_page_hidden,_zevor_probe
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8)
 set_target_properties(zevor PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${ZEVOR_SITE})
 
 # Assets a phone can fetch, made from the baked ones, which the desktop build bakes.

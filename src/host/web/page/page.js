@@ -118,6 +118,17 @@ var Module = (function () {
       cover.classList.add('failed');
       coverText.textContent = message;
     },
+    // What the game shows, for the page's tests: "scene", "texts", "where Class.Operation" (the
+    // page's point that touches a control bound to it) or "get Key".
+    zevorAsk(question) {
+      if (!module._zevor_probe) return null;
+      const size = module.lengthBytesUTF8(question) + 1;
+      const text = module._malloc(size);
+      module.stringToUTF8(question, text, size);
+      const answer = module.UTF8ToString(module._zevor_probe(text));
+      module._free(text);
+      return JSON.parse(answer);
+    },
     // The player has quit: back past the page's own entry to whatever it was opened from.
     zevorLeave() {
       leaving = true;
