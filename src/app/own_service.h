@@ -10,6 +10,7 @@
 #endif
 #include "platform/device_services.h"
 #include "platform/engine_log.h"
+#include "platform/http_client.h"
 #include "platform/settings.h"
 #include "services/local_http.h"
 
