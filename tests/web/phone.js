@@ -18,10 +18,17 @@ page.on('pageerror', (error) => faults.push(error.message));
 
 async function coins() { return game.key(page, 'Coins'); }
 
-// Waits until the balance has held still for a second: the spin, its win and its count are over.
+// What a machine may offer between spins, taken as a player would.
+const kOffers = ['CollectGrabCoinsFreeFunc', 'TutorialAssetsFuncCLose'];
+
+// Waits until the balance has held still for a second and a half: the spin, its win and its count
+// are over.
 async function atRest() {
   let last = await coins(), since = Date.now();
   await game.waitFor('the balance to settle', async () => {
+    const offer = ((await game.ask(page, 'controls')) || [])
+                      .find((name) => kOffers.some((ending) => name.endsWith(ending)));
+    if (offer) await game.press(page, offer);
     const now = await coins();
     if (now !== last) [last, since] = [now, Date.now()];
     return Date.now() - since > 1500 && (await game.ask(page, 'where SceneSlotGame.OnButtonSpin'));
@@ -46,13 +53,13 @@ try {
   await game.press(page, 'MenuButtons.WelcomeBonusFUnc');
   await game.press(page, 'MenuButtons.CollectedWelcomeBonus');
   await game.waitFor('the gift to be paid', async () => (await coins()) > before);
-  await game.press(page, 'MenuButtons.DailyBonusCloseFuncNew');
+  const welcomed = await coins();
+  await game.press(page, 'DailyRewardsInterfaceMain.Claim');
+  await game.waitFor('the day\'s reward to be paid', async () => (await coins()) > welcomed);
+  await game.press(page, 'Reward.Hide');
 
   await game.press(page, 'MenuButtons.GoToGameMchnOne');
   await game.expectScene(page, '7');
-  if (await game.ask(page, 'where Timer.TutorialAssetsFuncCLose')) {
-    await game.press(page, 'Timer.TutorialAssetsFuncCLose');
-  }
   let balance = await atRest();
   const bet = Number((await game.ask(page, 'texts'))[(await game.ask(page, 'texts'))
                          .indexOf('TOTAL BET') + 1].replaceAll(',', ''));
@@ -87,6 +94,10 @@ try {
   await game.press(page, 'StartingGame.GuestLoginFun');
   await game.expectScene(page, 'MainMenu');
   assert.equal(await coins(), balance, 'the reload kept the balance');
+  await page.waitForTimeout(1500);
+  if (await game.ask(page, 'where MenuButtons.DailyBonusCloseFuncNew')) {
+    await game.press(page, 'MenuButtons.DailyBonusCloseFuncNew');
+  }
 
   // The back button is the game's back key: in a machine it asks, and yes leaves the page.
   await game.press(page, 'MenuButtons.GoToGameMchnOne');

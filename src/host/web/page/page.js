@@ -72,13 +72,15 @@ var Module = (function () {
 
   // The back button stays in the game: an entry of the page's own sits over the one it was opened
   // with, and each back press takes it, tells the game, and puts it back. Browsers honour an entry
-  // made after a touch, so it is made at the first one.
+  // made after a touch, so it is made at the first one. Each entry counts the game's entries at
+  // and below it, a reload's included, so that leaving goes back past all of them.
+  function ours() { return (history.state && history.state.zevor) || 0; }
   function keepBackInGame() {
-    history.replaceState({zevor: 'opened'}, '');
+    if (!ours()) history.replaceState({zevor: 1}, '');
     const push = () => {
       if (pushed) return;
       pushed = true;
-      history.pushState({zevor: 'game'}, '');
+      history.pushState({zevor: ours() + 1}, '');
     };
     window.addEventListener('pointerdown', push, {capture: true});
     window.addEventListener('keydown', push, {capture: true});
@@ -133,7 +135,7 @@ var Module = (function () {
     zevorLeave() {
       leaving = true;
       syncData();
-      history.go(pushed ? -2 : -1);
+      history.go(-ours());
       setTimeout(() => module.zevorFailed('The game has ended. You can close this tab.'), 800);
     },
   };

@@ -1,0 +1,118 @@
+// The tab is closed or its page dies at random moments, 50 times, while a machine spins on its
+// own (and, now and then, while the game is still starting): each time the save must be whole and
+// hold a balance that the game had within about the last second. Then a second tab on the same
+// save says so, and storage that refuses to be written is reported while play goes on.
+//   node tests/web/kills.js SITE [KILLS]
+import assert from 'node:assert/strict';
+
+import * as game from '../../tools/web/game_page.js';
+import {launch, kPhone} from '../../tools/web/phone.js';
+import {serve} from '../../tools/web/serve.js';
+
+const kEntry = 'orvik-zevor.save';
+const kFreshness = 1500;  // milliseconds: the save's half-second period and a frame, with room
+const kLongestLife = 7000;  // milliseconds from opening the page to its end, at most
+const kills = Number(process.argv[3] || 50);
+
+const {server, url} = await serve(process.argv[2]);
+const browser = await launch();
+const context = await browser.newContext(kPhone);
+let failed = 0;
+
+function readSave(page) {
+  return page.evaluate((entry) => localStorage.getItem(entry), kEntry);
+}
+
+// A page of the same origin that is not the game, to read the storage with.
+const reader = await context.newPage();
+await reader.goto(url + 'manifest.webmanifest');
+
+async function playAndKill(round) {
+  const page = await context.newPage();
+  const seen = [];  // [milliseconds, balance] as the game had it
+  let polling = true;
+  const poll = (async () => {
+    while (polling) {
+      const coins = await game.key(page, 'Coins').catch(() => null);
+      if (coins !== null) seen.push([Date.now(), coins]);
+      await new Promise((resolve) => setTimeout(resolve, 40));
+    }
+  })();
+  const life = Math.random() * kLongestLife;
+  const opened = Date.now();
+  await page.goto(url + '?scene=7', {waitUntil: 'commit'});
+  const autoSpin = (async () => {
+    await game.press(page, 'SceneSlotGame.AutoSpinToggled', kLongestLife);
+  })().catch(() => {});
+  await new Promise((resolve) => setTimeout(resolve, Math.max(0, life - (Date.now() - opened))));
+  polling = false;
+  await poll;
+  const end = Date.now();
+  if (round % 2 === 0) {
+    await page.close();  // as a player closes the tab
+  } else {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Page.crash').catch(() => {});  // as a phone ends a page in the background
+    await page.close().catch(() => {});
+  }
+  await autoSpin;
+  return {seen, end};
+}
+
+try {
+  let everSaved = false;
+  for (let round = 0; round < kills; ++round) {
+    const {seen, end} = await playAndKill(round);
+    const text = await readSave(reader);
+    if (text === null) {
+      assert.ok(!everSaved, `round ${round}: the save is gone`);
+      continue;
+    }
+    everSaved = true;
+    const save = JSON.parse(text);  // whole: one entry, written in one step
+    assert.ok(save.i && save.f && save.s, `round ${round}: the save has its three kinds`);
+    const saved = save.f.Coins;
+    if (saved === undefined || seen.length === 0) continue;
+    // The balance saved was the game's at some moment of the last kFreshness milliseconds.
+    const recent = seen.filter(([, coins], at) => at + 1 >= seen.length ||
+                                                  seen[at + 1][0] >= end - kFreshness);
+    const held = new Set(recent.map(([, coins]) => coins));
+    assert.ok(held.has(saved),
+              `round ${round}: the save holds ${saved}, the game had ${[...held]} lately`);
+  }
+  console.log(`${kills} kills: every save whole and within its last second`);
+
+  // A second tab on the same save says so; the first goes on saving.
+  const first = await context.newPage();
+  await first.goto(url + '?scene=MainMenu');
+  await game.expectScene(first, 'MainMenu');
+  const second = await context.newPage();
+  await second.goto(url + '?scene=MainMenu');
+  await game.expectText(second, 'open in another tab');
+  await first.close();
+  await second.close();
+
+  // Storage that refuses: the game says so, and play goes on.
+  const refusing = await browser.newContext(kPhone);
+  await refusing.addInitScript(() => {
+    Storage.prototype.setItem = function () {
+      throw new DOMException('the storage is full', 'QuotaExceededError');
+    };
+  });
+  const page = await refusing.newPage();
+  await page.goto(url + '?scene=7');
+  await game.expectText(page, 'cannot be saved');
+  const before = await game.key(page, 'Coins');
+  await game.press(page, 'SceneSlotGame.OnButtonSpin');
+  await game.waitFor('a spin', async () => (await game.key(page, 'Coins')) !== before);
+  await refusing.close();
+  console.log('1 passed, 0 failed');
+} catch (error) {
+  console.error(error);
+  failed = 1;
+  console.log('0 passed, 1 failed');
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+  server.close();
+}
