@@ -7,7 +7,7 @@ set(ZEVOR_COMMON_HEADERS
 # The sources that only the other host builds: the browser's own part, or what a browser lacks
 # (threads, sockets, a disk).
 if(EMSCRIPTEN)
-  set(ZEVOR_LEFT_OUT "/src/host/(system/curl_http|storage/(save_file|save_database|folder_lock))\\.cpp$|/src/services/server\\.cpp$")
+  set(ZEVOR_LEFT_OUT "/src/host/(system/curl_http|storage/(save_file|save_database|folder_lock))\\.cpp$|/src/services/(server|http_answers)\\.cpp$")
 else()
   set(ZEVOR_LEFT_OUT "/src/host/web/")
 endif()

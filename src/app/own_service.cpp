@@ -2,6 +2,10 @@
 
 #include <fstream>
 
+#ifdef __EMSCRIPTEN__
+#include "host/web/page.h"
+#endif
+
 OwnService::OwnService(Settings& settings, const std::filesystem::path& folder, const Clock& clock,
                        EngineLog& log) {
   if (!settings.serviceUrl.empty()) return;
@@ -38,6 +42,9 @@ void GameDevice::OpenUrl(const std::string& url) {
   const std::string_view own = OwnService::kUrl;
   if (!own_.service() || !url.starts_with(own)) return device_.OpenUrl(url);
   const services::Response page = own_.service()->Handle({"GET", url.substr(own.size())});
+#ifdef __EMSCRIPTEN__
+  return page::OpenPage(page.body);
+#endif
   const std::filesystem::path file = folder_ / "page.html";
   std::ofstream written{file, std::ios::binary | std::ios::trunc};
   written << page.body;

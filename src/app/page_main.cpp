@@ -14,12 +14,17 @@ constexpr const char* kDataFolder = "/data";  // kept by the page in the browser
 
 std::unique_ptr<Application> application;
 
+// "?service=https://example.org/zevor" names another service, as the settings file does for the
+// desktop game; plain HTTP only to this computer, whose traffic never leaves it.
 Settings PageSettings() {
   Settings settings;
   const std::string service = page::AddressValue("service");
-  if (service.starts_with("https://") || service.starts_with("http://")) {
-    settings.serviceUrl = service;
-  }
+  constexpr std::string_view kPlain = "http://";
+  std::string host = service.starts_with(kPlain) ? service.substr(kPlain.size()) : "";
+  host = host.substr(0, host.find_first_of(":/?#@"));
+  const bool here =
+      service.find('@') == std::string::npos && (host == "localhost" || host == "127.0.0.1");
+  if (service.starts_with("https://") || here) settings.serviceUrl = service;
   return settings;
 }
 

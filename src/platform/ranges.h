@@ -112,9 +112,9 @@ auto upper_bound(R&& range, const T& value, Comp comp = {}, Proj proj = {}) {
                             return std::invoke(comp, bound, std::invoke(proj, element));
                           });
 }
-template <class A, class B>
-bool equal(A&& a, B&& b) {
-  return std::equal(std::begin(a), std::end(a), std::begin(b), std::end(b));
+template <class A, class B, class Pred = std::equal_to<>>
+bool equal(A&& a, B&& b, Pred pred = {}) {
+  return std::equal(std::begin(a), std::end(a), std::begin(b), std::end(b), pred);
 }
 template <class A, class B>
 bool includes(A&& a, B&& b) {

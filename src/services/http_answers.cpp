@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "services/cross_origin.h"
+
 namespace services {
 namespace {
 
@@ -64,10 +66,18 @@ class Bytes : public httplib::Stream {
 
 class HttpAnswers::Library : public httplib::Server {
  public:
-  Library(Service& service, std::string trustedProxy)
-      : service_(service), trustedProxy_(std::move(trustedProxy)) {
+  Library(Service& service, std::string trustedProxy, std::string allowedOrigin)
+      : service_(service),
+        trustedProxy_(std::move(trustedProxy)),
+        crossOrigin_(std::move(allowedOrigin)) {
     set_pre_routing_handler([this](const auto& request, auto& response) {
       if (request.method == "POST") return HandlerResponse::Unhandled;
+      if (request.method == "OPTIONS") {
+        for (const auto& [name, value] : crossOrigin_.For(request.get_header_value("Origin"), true))
+          response.set_header(name, value);
+        response.status = 204;
+        return HandlerResponse::Handled;
+      }
       Respond(request, "", response);
       return HandlerResponse::Handled;
     });
@@ -102,14 +112,18 @@ class HttpAnswers::Library : public httplib::Server {
         {request.method, request.path, std::move(body), BearerToken(request), Caller(request)});
     response.status = answer.status;
     response.set_content(answer.body, answer.contentType);
+    for (const auto& [name, value] : crossOrigin_.For(request.get_header_value("Origin"), false))
+      response.set_header(name, value);
   }
 
   Service& service_;
   std::string trustedProxy_;
+  CrossOrigin crossOrigin_;
 };
 
-HttpAnswers::HttpAnswers(Service& service, std::string trustedProxy)
-    : library_(std::make_unique<Library>(service, std::move(trustedProxy))) {}
+HttpAnswers::HttpAnswers(Service& service, std::string trustedProxy, std::string allowedOrigin)
+    : library_(
+          std::make_unique<Library>(service, std::move(trustedProxy), std::move(allowedOrigin))) {}
 
 HttpAnswers::~HttpAnswers() = default;
 

@@ -12,7 +12,8 @@ namespace services {
 class HttpAnswers {
  public:
   // The X-Forwarded-For of requests from `trustedProxy`, if not empty, names their caller.
-  HttpAnswers(Service& service, std::string trustedProxy);
+  // Pages of `allowedOrigin`, if not empty, may read the answers.
+  HttpAnswers(Service& service, std::string trustedProxy, std::string allowedOrigin = "");
   ~HttpAnswers();
 
   // `request` has passed FrameOf; `peer` is the address it came from. Any number of threads may

@@ -100,7 +100,9 @@ struct Connection {
 class Server::Loop {
  public:
   Loop(Service& service, const ServerOptions& options, int listening)
-      : options_(options), answers_(service, options.trustedProxy), listening_(listening) {
+      : options_(options),
+        answers_(service, options.trustedProxy, options.allowedOrigin),
+        listening_(listening) {
     if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
       close(listening_);
       throw ServiceError("The service cannot make a pipe");

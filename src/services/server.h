@@ -14,6 +14,9 @@ struct ServerOptions {
   int port = 0;  // 0 takes a free one
   // Requests from this address carry their caller's in X-Forwarded-For, and it is not capped.
   std::string trustedProxy;
+  // Pages of this origin, such as the game in a browser served from elsewhere, may read the
+  // answers; empty, only the game itself.
+  std::string allowedOrigin;
   int connectionsPerAddress = 32;
   int mostConnections = 512;
   int workers = 4;

@@ -197,4 +197,31 @@ TEST_F(ServerTest, ATrustedProxyNamesTheCaller) {
   EXPECT_EQ(join(perHour + 1, "127.0.0.6", "198.51.100.5"), 200) << "only the proxy names one";
 }
 
+// Pages of the one origin that the service is given may read its answers and ask first; pages of
+// any other origin are told nothing that would let the browser show them an answer.
+TEST_F(ServerTest, OnlyTheAllowedOriginReadsAcrossOrigins) {
+  server.reset();
+  server.emplace(service, services::ServerOptions{.allowedOrigin = "http://localhost:8480"});
+  const auto answer = [&](const std::string& request) {
+    Socket socket{Port()};
+    socket.Send(request);
+    return socket.Receive();
+  };
+  const std::string asked = answer(
+      "OPTIONS /backend/statistics HTTP/1.1\r\nHost: x\r\nOrigin: http://localhost:8480\r\n"
+      "Access-Control-Request-Method: POST\r\n\r\n");
+  EXPECT_EQ(StatusOf(asked), 204);
+  EXPECT_NE(asked.find("Access-Control-Allow-Origin: http://localhost:8480"), asked.npos);
+  EXPECT_NE(asked.find("Access-Control-Allow-Headers: Authorization, Content-Type"), asked.npos);
+  const std::string pinged =
+      answer("GET /ping HTTP/1.1\r\nHost: x\r\nOrigin: http://localhost:8480\r\n\r\n");
+  EXPECT_EQ(StatusOf(pinged), 200);
+  EXPECT_NE(pinged.find("Access-Control-Allow-Origin: http://localhost:8480"), pinged.npos);
+  for (const char* stranger :
+       {"GET /ping HTTP/1.1\r\nHost: x\r\nOrigin: https://evil.example\r\n\r\n",
+        "OPTIONS /ping HTTP/1.1\r\nHost: x\r\nOrigin: https://evil.example\r\n\r\n"}) {
+    EXPECT_EQ(answer(stranger).find("Access-Control"), std::string::npos) << stranger;
+  }
+}
+
 }  // namespace

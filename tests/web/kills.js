@@ -1,6 +1,7 @@
-// The tab is closed or its page dies at random moments, 50 times, while a machine spins on its
-// own (and, now and then, while the game is still starting): each time the save must be whole and
-// hold a balance that the game had within about the last second. Then a second tab on the same
+// The tab is closed at random moments, 50 times, while a machine spins on its own (and, now and
+// then, while the game is still starting); every other time the page is not told, as when a phone
+// ends it in the background. Each time the save must be whole and hold a balance that the game had
+// within about the last second. Then a second tab on the same
 // save says so, and storage that refuses to be written is reported while play goes on.
 //   node tests/web/kills.js SITE [KILLS]
 import assert from 'node:assert/strict';
@@ -17,15 +18,31 @@ const kills = Number(process.argv[3] || 50);
 const {server, url} = await serve(process.argv[2]);
 const browser = await launch();
 const context = await browser.newContext(kPhone);
+await (await context.newPage()).goto('about:blank');  // holds the context open between the games
 let failed = 0;
 
-function readSave(page) {
-  return page.evaluate((entry) => localStorage.getItem(entry), kEntry);
+// What the storage holds, read by a page of the same origin that is not the game.
+async function readSave() {
+  const reader = await context.newPage();
+  await reader.goto(url + 'manifest.webmanifest');
+  const text = await reader.evaluate((entry) => localStorage.getItem(entry), kEntry);
+  await reader.close();
+  return text;
 }
 
-// A page of the same origin that is not the game, to read the storage with.
-const reader = await context.newPage();
-await reader.goto(url + 'manifest.webmanifest');
+// Waits for the text, taking the lobby's pop-ups as they come: a notice waits its turn behind them.
+async function expectNotice(page, text) {
+  const kPopUps = ['MenuButtons.WelcomeBonusFUnc', 'MenuButtons.CollectedWelcomeBonus',
+                   'MenuButtons.DailyBonusCloseFuncNew', 'Timer.TutorialAssetsFuncCLose'];
+  await game.waitFor(`the text "${text}"`, async () => {
+    const texts = (await game.ask(page, 'texts')) || [];
+    if (texts.some((shown) => shown.includes(text))) return true;
+    const reachable = (await game.ask(page, 'controls')) || [];
+    const popUp = kPopUps.find((name) => reachable.includes(name));
+    if (popUp) await game.press(page, popUp);
+    return false;
+  });
+}
 
 async function playAndKill(round) {
   const page = await context.newPage();
@@ -48,13 +65,14 @@ async function playAndKill(round) {
   polling = false;
   await poll;
   const end = Date.now();
-  if (round % 2 === 0) {
-    await page.close();  // as a player closes the tab
-  } else {
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Page.crash').catch(() => {});  // as a phone ends a page in the background
-    await page.close().catch(() => {});
+  if (round % 2 === 1) {
+    // As a phone that ends a page in the background without telling it: what was saved as the
+    // game went is all there is.
+    await page.evaluate(() => {
+      if (window.Module) Module._zevor_page_hidden = null;
+    }).catch(() => {});
   }
+  await page.close();
   await autoSpin;
   return {seen, end};
 }
@@ -63,7 +81,7 @@ try {
   let everSaved = false;
   for (let round = 0; round < kills; ++round) {
     const {seen, end} = await playAndKill(round);
-    const text = await readSave(reader);
+    const text = await readSave();
     if (text === null) {
       assert.ok(!everSaved, `round ${round}: the save is gone`);
       continue;
@@ -88,7 +106,7 @@ try {
   await game.expectScene(first, 'MainMenu');
   const second = await context.newPage();
   await second.goto(url + '?scene=MainMenu');
-  await game.expectText(second, 'open in another tab');
+  await expectNotice(second, 'open in another tab');
   await first.close();
   await second.close();
 
@@ -101,7 +119,8 @@ try {
   });
   const page = await refusing.newPage();
   await page.goto(url + '?scene=7');
-  await game.expectText(page, 'cannot be saved');
+  await expectNotice(page, 'cannot be saved');
+  await game.press(page, 'Notices.Dismiss');
   const before = await game.key(page, 'Coins');
   await game.press(page, 'SceneSlotGame.OnButtonSpin');
   await game.waitFor('a spin', async () => (await game.key(page, 'Coins')) !== before);

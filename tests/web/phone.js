@@ -46,7 +46,10 @@ try {
             `the canvas has a pixel for each of the screen's (${canvas} at ${ratio})`);
 
   await game.expectScene(page, 'Consent');
+  const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext &&
+                                          Module.SDL2.audioContext.state);
   await game.press(page, 'ProvacyLoader.GoToSceneFunc');
+  await game.waitFor('the sound to start', async () => (await sound()) === 'running', 5000);
   await game.press(page, 'StartingGame.GuestLoginFun');
   await game.expectScene(page, 'MainMenu');
   const before = await coins();

@@ -64,6 +64,9 @@ int main(int argc, char** argv) try {
       ->check(CLI::PositiveNumber);
   app.add_option("--proxy", serving.trustedProxy,
                  "The address of a proxy in front, whose X-Forwarded-For names each caller");
+  app.add_option("--allow-origin", serving.allowedOrigin,
+                 "The origin of a page that may call the service, as the game served for a "
+                 "browser: https://example.org or http://localhost:8480");
   int tokenHours = 24;
   app.add_option("--token-hours", tokenHours, "How long a login's token lasts")
       ->capture_default_str()

@@ -7,7 +7,20 @@
 #include "platform/audio_output.h"
 #include "platform/ranges.h"
 
+#ifdef __EMSCRIPTEN__
+#include "host/web/page.h"
+#endif
+
 namespace {
+
+// In a page the game's service needs no network, but an ad does.
+bool NetworkUp() {
+#ifdef __EMSCRIPTEN__
+  return page::Online();
+#else
+  return true;
+#endif
+}
 
 constexpr std::string_view kNoNetwork = "No connection: the ad could not be loaded";
 constexpr std::string_view kStorePage = "market://details?id=";
@@ -72,7 +85,7 @@ void HouseAds::Update(float seconds) {
   for (const auto& ad : std::vector{ads_}) {
     if (ad->state == Ad::State::Showing && !ad->view) Close(*ad, false);  // its page was taken down
     if (ad->state != Ad::State::Loading || (ad->loadLeft -= seconds) > 0) continue;
-    if (device_.IsReachable()) {
+    if (device_.IsReachable() && NetworkUp()) {
       ad->state = Ad::State::Loaded;
       Raise([ad] {
         if (ad->events.loaded) ad->events.loaded();

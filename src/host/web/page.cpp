@@ -47,6 +47,16 @@ EM_JS(char*, ReadAddressValue, (const char* name), {
   return copy;
 });
 
+EM_JS(void, OpenHtml, (const char* html), {
+  var page = new Blob([UTF8ToString(html)], {
+    type:
+      "text/html"
+  });
+  window.open(URL.createObjectURL(page), "_blank", "noopener");
+});
+
+EM_JS(int, IsOnline, (), { return navigator.onLine ? 1 : 0; });
+
 EM_JS(void, ShowFailureText, (const char* text), { Module.zevorFailed(UTF8ToString(text)); });
 
 }  // namespace
@@ -67,6 +77,10 @@ std::string AddressValue(const std::string& name) {
   std::free(value);
   return copy;
 }
+
+void OpenPage(const std::string& html) { OpenHtml(html.c_str()); }
+
+bool Online() { return IsOnline() != 0; }
 
 void ShowFailure(const std::string& text) { ShowFailureText(text.c_str()); }
 

@@ -20,6 +20,13 @@ void Leave();
 // A value of the page's address, as in "?service=https://example.org/zevor"; empty when absent.
 std::string AddressValue(const std::string& name);
 
+// Opens a page of HTML in a new tab, as the in-page service's own pages are opened.
+void OpenPage(const std::string& html);
+
+// Whether the browser has a network. The game's own service is in the page, so play needs none;
+// ads do.
+bool Online();
+
 // Shows the text over the page in place of the game, which could not start.
 void ShowFailure(const std::string& text);
 

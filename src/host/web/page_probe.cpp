@@ -9,6 +9,7 @@
 #include "engine/draw/stage.h"
 #include "engine/draw/text_layout.h"
 #include "engine/game.h"
+#include "engine/scene/object.h"
 #include "engine/widgets/control.h"
 #include "engine/widgets/text.h"
 #include "host/graphics/viewport.h"
@@ -70,6 +71,25 @@ nlohmann::json Key(const std::string& name) {
   return std::visit([](const auto& held) { return nlohmann::json(held); }, *value);
 }
 
+// Runs an operation of the live components of a class, as the lab's "call" does: the benchmark
+// brings about its moments so (an epic win, for one). True when one of them took it.
+nlohmann::json Call(const std::string& operation) {
+  const std::size_t dot = operation.find('.');
+  if (dot == std::string::npos) return false;
+  const std::string className = operation.substr(0, dot), name = operation.substr(dot + 1);
+  std::vector<Object*> objects{&game->scenes().world()};
+  for (std::size_t at = 0; at < objects.size(); ++at) {
+    for (const auto& child : objects[at]->children()) objects.push_back(child.get());
+  }
+  for (Object* object : objects) {
+    if (!object->live()) continue;
+    for (const auto& component : object->components()) {
+      if (component->ClassName() == className && component->Receive(name)) return true;
+    }
+  }
+  return false;
+}
+
 nlohmann::json Answer(const std::string& question) {
   if (!game) return nullptr;
   const std::size_t space = question.find(' ');
@@ -80,6 +100,7 @@ nlohmann::json Answer(const std::string& question) {
   if (verb == "controls") return Controls();
   if (verb == "where") return Where(rest);
   if (verb == "get") return Key(rest);
+  if (verb == "call") return Call(rest);
   return nullptr;
 }
 

@@ -139,6 +139,12 @@ void PageSave::Gather() {
 
 void PageSave::Commit() {
   Gather();
+  if (LockState() == 2 && !std::exchange(secondTabTold_, true)) {
+    log_.Warning("The game is open in another tab, which keeps the save");
+    notices_.emplace_back(
+        "The game is open in another tab too, so nothing you do here is saved. Play on in the "
+        "other tab, or close it and open the game here again.");
+  }
   if (dirty_ && emscripten_get_now() - lastWrite_ >= kWritePeriod) Write();
 }
 
@@ -149,14 +155,8 @@ bool PageSave::Flush() {
 }
 
 void PageSave::Write() {
-  const int lock = LockState();
-  if (lock == 2 && !std::exchange(secondTabTold_, true)) {
-    log_.Warning("The game is open in another tab, which keeps the save");
-    notices_.emplace_back(
-        "The game is open in another tab too, so nothing you do here is saved. Play on in the "
-        "other tab, or close it and open the game here again.");
-  }
-  if (lock != 1 || keepOff_) return;  // waits for the lock, or leaves the save to the other tab
+  if (LockState() != 1 || keepOff_)
+    return;  // waits for the lock, or leaves the save to the other tab
   lastWrite_ = emscripten_get_now();
   if (auto refusal = Take(WriteEntry(kEntry, ToText(rows_).c_str()))) {
     if (!std::exchange(refused_, true)) {

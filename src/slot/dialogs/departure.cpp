@@ -27,8 +27,7 @@ StepSequence Departure::LeaveAtRest(std::function<void()> leave) {
   while (slot && slot->InSpin && !BonusUnderWay()) co_await NextFrame{};
   if (BonusUnderWay()) {
     underWay_ = false;
-    const auto reason =
-        rng::find_if(reasons, [](const Reason& r) { return IsShown(r.sign); });
+    const auto reason = rng::find_if(reasons, [](const Reason& r) { return IsShown(r.sign); });
     UISGMessage::Show(game(), "Not yet",
                       reason != reasons.end()
                           ? reason->text

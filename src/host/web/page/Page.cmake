@@ -8,7 +8,7 @@ add_executable(zevor ${PROJECT_SOURCE_DIR}/src/app/application.cpp
 target_compile_definitions(zevor PRIVATE ZEVOR_VERSION="${PROJECT_VERSION}")
 target_link_libraries(zevor PRIVATE zevor_host zevor_scenes zevor_services web::sdl2_image
                                     web::sdl2_mixer web::sdl2 web::freetype web::box2d web::sqlitecpp
-                                    web::crypto)
+                                    web::crypto web::utf8proc)
 # SDL's sound resumes the browser's audio at the first touch through these two.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/page_functions.json "[\"$autoResumeAudioContext\",\"$dynCall\"]")
 target_link_options(zevor PRIVATE
@@ -35,3 +35,13 @@ add_custom_command(
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Writing the page")
 add_custom_target(site ALL DEPENDS ${ZEVOR_SITE}/sw.js)
+
+# The floor that the page's benchmark measures it against (tools/web/bench.js).
+add_executable(zevor-floor ${PROJECT_SOURCE_DIR}/tools/web/floor/floor.cpp)
+target_link_libraries(zevor-floor PRIVATE web::sdl2_image web::sdl2)
+target_link_options(zevor-floor PRIVATE -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1
+  -sENVIRONMENT=web -lGL -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
+set_target_properties(zevor-floor PROPERTIES OUTPUT_NAME floor SUFFIX ".js"
+                                             RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/floor)
+configure_file(${PROJECT_SOURCE_DIR}/tools/web/floor/index.html ${PROJECT_BINARY_DIR}/floor/index.html
+               COPYONLY)

@@ -112,7 +112,10 @@ var Module = (function () {
     canvas,
     zevorBackPresses: 0,
     preRun: [loadData, loadStart],
-    postRun: [() => requestAnimationFrame(() => requestAnimationFrame(firstFrame))],
+    postRun: [() => {
+      module.zevorRunning = true;
+      requestAnimationFrame(() => requestAnimationFrame(firstFrame));
+    }],
     print: (line) => console.log(line),
     printErr: (line) => console.warn(line),
     zevorFailed(message) {
@@ -120,10 +123,11 @@ var Module = (function () {
       cover.classList.add('failed');
       coverText.textContent = message;
     },
-    // What the game shows, for the page's tests: "scene", "texts", "where Class.Operation" (the
-    // page's point that touches a control bound to it) or "get Key".
+    // What the game shows, for the page's tests: "scene", "texts", "controls", "where
+    // Class.Operation" (the page's point that touches a control bound to it) or "get Key"; and
+    // for its benchmark "call Class.Operation".
     zevorAsk(question) {
-      if (!module._zevor_probe) return null;
+      if (!module.zevorRunning) return null;
       const size = module.lengthBytesUTF8(question) + 1;
       const text = module._malloc(size);
       module.stringToUTF8(question, text, size);
