@@ -46,15 +46,23 @@ async function expectNotice(page, text) {
 
 async function playAndKill(round) {
   const page = await context.newPage();
-  const seen = [];  // [milliseconds, balance] as the game had it
-  let polling = true;
-  const poll = (async () => {
-    while (polling) {
-      const coins = await game.key(page, 'Coins').catch(() => null);
-      if (coins !== null) seen.push([Date.now(), coins]);
-      await new Promise((resolve) => setTimeout(resolve, 40));
-    }
-  })();
+  // [milliseconds, balance] as the game had it: told by the page at every frame in which the
+  // balance moved, and as the page is hidden, before the game saves.
+  const seen = [];
+  await page.exposeFunction('zevorSeen', (coins) => seen.push([Date.now(), coins]));
+  await page.addInitScript(() => {
+    let last;
+    const tell = () => {
+      const coins = window.Module && Module.zevorAsk ? Module.zevorAsk('get Coins') : null;
+      if (coins !== null && coins !== last) window.zevorSeen((last = coins));
+    };
+    const everyFrame = () => {
+      tell();
+      requestAnimationFrame(everyFrame);
+    };
+    requestAnimationFrame(everyFrame);
+    window.addEventListener('pagehide', tell);
+  });
   const life = Math.random() * kLongestLife;
   const opened = Date.now();
   await page.goto(url + '?scene=7', {waitUntil: 'commit'});
@@ -62,8 +70,6 @@ async function playAndKill(round) {
     await game.press(page, 'SceneSlotGame.AutoSpinToggled', kLongestLife);
   })().catch(() => {});
   await new Promise((resolve) => setTimeout(resolve, Math.max(0, life - (Date.now() - opened))));
-  polling = false;
-  await poll;
   const end = Date.now();
   if (round % 2 === 1) {
     // As a phone that ends a page in the background without telling it: what was saved as the
@@ -73,6 +79,7 @@ async function playAndKill(round) {
     }).catch(() => {});
   }
   await page.close();
+  await new Promise((resolve) => setTimeout(resolve, 200));  // for the page's last word
   await autoSpin;
   return {seen, end};
 }

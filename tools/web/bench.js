@@ -137,7 +137,7 @@ try {
   let largest = 0, most = {heap: 0, wasm: 0};
   for (const [operation, scene] of kMachines) {
     const since = await page.evaluate(() => performance.now());
-    await game.press(page, 'MenuButtons.' + operation, 60000);
+    await game.press(page, 'MenuButtons.' + operation, 60000, true);
     await game.expectScene(page, scene, 120000);
     await page.waitForTimeout(2000);
     const bytes = await fetched(page, since);

@@ -22,9 +22,29 @@ export async function firstFrame(page, patience = kPatience) {
                              null, {timeout: patience});
 }
 
-// Touches the control bound to the operation once it can be touched.
-export async function press(page, operation, patience = kPatience) {
-  const point = await waitFor(operation, () => ask(page, 'where ' + operation), patience);
+// A finger's drag up the middle of the page (or down, when `down`), as a list is scrolled.
+export async function drag(page, down = false) {
+  const {width, height} = page.viewportSize();
+  const cdp = await page.context().newCDPSession(page);
+  const x = width / 2, from = height * (down ? 0.35 : 0.7), to = height * (down ? 0.7 : 0.35);
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y: from}]});
+  for (let step = 1; step <= 8; ++step) {
+    await cdp.send('Input.dispatchTouchEvent',
+                   {type: 'touchMove', touchPoints: [{x, y: from + (to - from) * step / 8}]});
+  }
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await cdp.detach();
+}
+
+// Touches the control bound to the operation once it can be touched; when `scroll`, a list is
+// scrolled to find it, as a player would.
+export async function press(page, operation, patience = kPatience, scroll = false) {
+  let drags = 0;
+  const point = await waitFor(operation, async () => {
+    const where = await ask(page, 'where ' + operation);
+    if (!where && scroll) await drag(page, Math.floor(drags++ / 6) % 2 === 1);
+    return where;
+  }, patience);
   await page.touchscreen.tap(point.x, point.y);
 }
 
