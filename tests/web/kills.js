@@ -21,13 +21,18 @@ const context = await browser.newContext(kPhone);
 await (await context.newPage()).goto('about:blank');  // holds the context open between the games
 let failed = 0;
 
-// What the storage holds, read by a page of the same origin that is not the game.
+// What the storage holds, read by a page of the same origin that is not the game: the save, and
+// the balance that the game had as its page was hidden (null when it was not yet running).
 async function readSave() {
   const reader = await context.newPage();
   await reader.goto(url + 'manifest.webmanifest');
-  const text = await reader.evaluate((entry) => localStorage.getItem(entry), kEntry);
+  const [text, hidden] = await reader.evaluate((entry) => {
+    const held = [localStorage.getItem(entry), localStorage.getItem('zevor-test.hidden-with')];
+    localStorage.removeItem('zevor-test.hidden-with');
+    return held;
+  }, kEntry);
   await reader.close();
-  return text;
+  return {text, hidden: JSON.parse(hidden)};
 }
 
 // Waits for the text, taking the lobby's pop-ups as they come: a notice waits its turn behind them.
@@ -47,7 +52,8 @@ async function expectNotice(page, text) {
 async function playAndKill(round) {
   const page = await context.newPage();
   // [milliseconds, balance] as the game had it: told by the page at every frame in which the
-  // balance moved, and as the page is hidden, before the game saves.
+  // balance moved; and as the page is hidden, before the game saves, kept in the page's storage,
+  // since a page that is closing may not be heard.
   const seen = [];
   await page.exposeFunction('zevorSeen', (coins) => seen.push([Date.now(), coins]));
   await page.addInitScript(() => {
@@ -61,7 +67,10 @@ async function playAndKill(round) {
       requestAnimationFrame(everyFrame);
     };
     requestAnimationFrame(everyFrame);
-    window.addEventListener('pagehide', tell);
+    window.addEventListener('pagehide', () => {
+      const coins = window.Module && Module.zevorAsk ? Module.zevorAsk('get Coins') : null;
+      localStorage.setItem('zevor-test.hidden-with', JSON.stringify(coins));
+    });
   });
   const life = Math.random() * kLongestLife;
   const opened = Date.now();
@@ -88,7 +97,7 @@ try {
   let everSaved = false;
   for (let round = 0; round < kills; ++round) {
     const {seen, end} = await playAndKill(round);
-    const text = await readSave();
+    const {text, hidden} = await readSave();
     if (text === null) {
       assert.ok(!everSaved, `round ${round}: the save is gone`);
       continue;
@@ -102,6 +111,7 @@ try {
     const recent = seen.filter(([, coins], at) => at + 1 >= seen.length ||
                                                   seen[at + 1][0] >= end - kFreshness);
     const held = new Set(recent.map(([, coins]) => coins));
+    if (hidden !== null) held.add(hidden);
     assert.ok(held.has(saved),
               `round ${round}: the save holds ${saved}, the game had ${[...held]} lately`);
   }

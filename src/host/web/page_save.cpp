@@ -14,6 +14,9 @@ namespace {
 
 constexpr const char* kEntry = "orvik-zevor.save";
 constexpr double kWritePeriod = 500;  // milliseconds
+// A tab that is reloaded lets go of the save only as its new page starts: a second tab is told
+// so only when the other has held the save this long.
+constexpr double kPatience = 2000;  // milliseconds
 
 // The page's storage entry, or nothing; the text is the page's to free.
 EM_JS(char*, ReadEntry, (const char* name), {
@@ -43,22 +46,30 @@ EM_JS(char*, WriteEntry, (const char* name, const char* text), {
   }
 });
 
-// Asks for the save's lock, which the browser holds for this tab until it closes. Where there are
-// no locks, as on a page not served from a safe origin, the tab takes the save.
+// Asks for the save's lock, which the browser holds for a tab until it closes. When another tab
+// holds it, as one that is being reloaded may for a moment, the lock is asked for again, to come
+// once that tab has gone. Where there are no locks, as on a page not served from a safe origin,
+// the tab takes the save.
 EM_JS(void, AskForLock, (), {
   Module.zevorSaveLock = 0;
   if (!navigator.locks) {
     Module.zevorSaveLock = 1;
     return;
   }
+  var hold = function(lock) {
+    Module.zevorSaveLock = Module.zevorSaveLock == 2 ? 3 : 1;
+    return new Promise(function(){});
+  };
   navigator.locks.request(
       "orvik-zevor.save", {ifAvailable : true}, function(lock) {
-        Module.zevorSaveLock = lock ? 1 : 2;
-        return lock ? new Promise(function(){}) : undefined;
+        if (lock) return hold(lock);
+        Module.zevorSaveLock = 2;
+        navigator.locks.request("orvik-zevor.save", hold);
       });
 });
 
-// 0 while the answer is awaited, 1 when this tab holds the save, 2 when another tab does.
+// 0 while the answer is awaited, 1 when this tab holds the save, 2 while another tab does, and 3
+// when this tab came to hold it after another.
 EM_JS(int, LockState, (), { return Module.zevorSaveLock; });
 
 std::optional<std::string> Take(char* text) {
@@ -96,7 +107,8 @@ std::map<std::string, PreferenceStore::Value> FromText(const std::string& text) 
 
 }  // namespace
 
-PageSave::PageSave(PreferenceStore& store, EngineLog& log) : store_(store), log_(log) {
+PageSave::PageSave(PreferenceStore& store, EngineLog& log)
+    : store_(store), log_(log), started_(emscripten_get_now()) {
   AskForLock();
   Load();
 }
@@ -105,6 +117,7 @@ PageSave::~PageSave() { Flush(); }
 
 void PageSave::Load() {
   const std::optional<std::string> text = Take(ReadEntry(kEntry));
+  loaded_ = text.value_or("");
   if (!text) return;
   try {
     rows_ = FromText(*text);
@@ -139,7 +152,16 @@ void PageSave::Gather() {
 
 void PageSave::Commit() {
   Gather();
-  if (LockState() == 2 && !std::exchange(secondTabTold_, true)) {
+  const int lock = LockState();
+  if (lock == 1) holding_ = true;
+  if (lock == 3 && !std::exchange(lateLock_, true)) {
+    // The other tab has gone. What it saved meanwhile is newer than this tab's game, and stays.
+    holding_ = Take(ReadEntry(kEntry)).value_or("") == loaded_;
+    keepOff_ = keepOff_ || !holding_;
+  }
+  const bool another = lock == 2 || (lock == 3 && !holding_);
+  if (another && emscripten_get_now() - started_ > kPatience &&
+      !std::exchange(secondTabTold_, true)) {
     log_.Warning("The game is open in another tab, which keeps the save");
     notices_.emplace_back(
         "The game is open in another tab too, so nothing you do here is saved. Play on in the "

@@ -38,6 +38,10 @@ class PageSave {
   Rows rows_;  // the whole save as it stands
   bool dirty_ = false;
   double lastWrite_ = 0;  // milliseconds of the page's clock
+  double started_;        // milliseconds of the page's clock
+  std::string loaded_;    // the save as it was read
+  bool holding_ = false;  // this tab writes the save
+  bool lateLock_ = false;
   bool refused_ = false;
   bool keepOff_ = false;  // the save there is damaged and could not be kept elsewhere
   bool secondTabTold_ = false;
