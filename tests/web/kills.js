@@ -22,17 +22,17 @@ await (await context.newPage()).goto('about:blank');  // holds the context open 
 let failed = 0;
 
 // What the storage holds, read by a page of the same origin that is not the game: the save, and
-// the balance that the game had as its page was hidden (null when it was not yet running).
+// the balances that the game had.
 async function readSave() {
   const reader = await context.newPage();
   await reader.goto(url + 'manifest.webmanifest');
-  const [text, hidden] = await reader.evaluate((entry) => {
-    const held = [localStorage.getItem(entry), localStorage.getItem('zevor-test.hidden-with')];
-    localStorage.removeItem('zevor-test.hidden-with');
+  const [text, seen] = await reader.evaluate((entry) => {
+    const held = [localStorage.getItem(entry), localStorage.getItem('zevor-test.seen')];
+    localStorage.removeItem('zevor-test.seen');
     return held;
   }, kEntry);
   await reader.close();
-  return {text, hidden: JSON.parse(hidden)};
+  return {text, seen: JSON.parse(seen) || []};
 }
 
 // Waits for the text, taking the lobby's pop-ups as they come: a notice waits its turn behind them.
@@ -51,26 +51,23 @@ async function expectNotice(page, text) {
 
 async function playAndKill(round) {
   const page = await context.newPage();
-  // [milliseconds, balance] as the game had it: told by the page at every frame in which the
-  // balance moved; and as the page is hidden, before the game saves, kept in the page's storage,
-  // since a page that is closing may not be heard.
-  const seen = [];
-  await page.exposeFunction('zevorSeen', (coins) => seen.push([Date.now(), coins]));
+  // The balance at every frame in which it moved, kept by the page in its storage as it goes
+  // (a page that is closing may not be heard): [milliseconds, balance] as the game had it.
   await page.addInitScript(() => {
-    let last;
+    const seen = [];
     const tell = () => {
       const coins = window.Module && Module.zevorAsk ? Module.zevorAsk('get Coins') : null;
-      if (coins !== null && coins !== last) window.zevorSeen((last = coins));
+      if (coins === null || (seen.length && seen[seen.length - 1][1] === coins)) return;
+      seen.push([Date.now(), coins]);
+      localStorage.setItem('zevor-test.seen', JSON.stringify(seen));
     };
     const everyFrame = () => {
       tell();
       requestAnimationFrame(everyFrame);
     };
     requestAnimationFrame(everyFrame);
-    window.addEventListener('pagehide', () => {
-      const coins = window.Module && Module.zevorAsk ? Module.zevorAsk('get Coins') : null;
-      localStorage.setItem('zevor-test.hidden-with', JSON.stringify(coins));
-    });
+    window.addEventListener('visibilitychange', tell, {capture: true});
+    window.addEventListener('pagehide', tell, {capture: true});
   });
   const life = Math.random() * kLongestLife;
   const opened = Date.now();
@@ -88,16 +85,15 @@ async function playAndKill(round) {
     }).catch(() => {});
   }
   await page.close();
-  await new Promise((resolve) => setTimeout(resolve, 200));  // for the page's last word
   await autoSpin;
-  return {seen, end};
+  return end;
 }
 
 try {
   let everSaved = false;
   for (let round = 0; round < kills; ++round) {
-    const {seen, end} = await playAndKill(round);
-    const {text, hidden} = await readSave();
+    const end = await playAndKill(round);
+    const {text, seen} = await readSave();
     if (text === null) {
       assert.ok(!everSaved, `round ${round}: the save is gone`);
       continue;
@@ -111,7 +107,6 @@ try {
     const recent = seen.filter(([, coins], at) => at + 1 >= seen.length ||
                                                   seen[at + 1][0] >= end - kFreshness);
     const held = new Set(recent.map(([, coins]) => coins));
-    if (hidden !== null) held.add(hidden);
     assert.ok(held.has(saved),
               `round ${round}: the save holds ${saved}, the game had ${[...held]} lately`);
   }
