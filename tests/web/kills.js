@@ -61,9 +61,12 @@ async function playAndKill(round) {
       seen.push([Date.now(), coins]);
       localStorage.setItem('zevor-test.seen', JSON.stringify(seen));
     };
+    // Asked again once the frame's callbacks have run, so that from the second frame on this one
+    // comes after the game's, in the same frame: a balance that the game saves in a frame is heard
+    // in it, before anything can close the page.
     const everyFrame = () => {
       tell();
-      requestAnimationFrame(everyFrame);
+      setTimeout(() => requestAnimationFrame(everyFrame), 0);
     };
     requestAnimationFrame(everyFrame);
     window.addEventListener('visibilitychange', tell, {capture: true});
