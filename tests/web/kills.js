@@ -19,7 +19,6 @@ const {server, url} = await serve(process.argv[2]);
 const browser = await launch();
 const context = await browser.newContext(kPhone);
 await (await context.newPage()).goto('about:blank');  // holds the context open between the games
-let failed = 0;
 
 // What the storage holds, read by a page of the same origin that is not the game: the save, and
 // the balances that the game had.
@@ -92,7 +91,7 @@ async function playAndKill(round) {
   return end;
 }
 
-try {
+await game.verdict(async () => {
   let everSaved = false;
   for (let round = 0; round < kills; ++round) {
     const end = await playAndKill(round);
@@ -140,13 +139,4 @@ try {
   await game.press(page, 'SceneSlotGame.OnButtonSpin');
   await game.waitFor('a spin', async () => (await game.key(page, 'Coins')) !== before);
   await refusing.close();
-  console.log('1 passed, 0 failed');
-} catch (error) {
-  console.error(error);
-  failed = 1;
-  console.log('0 passed, 1 failed');
-  process.exitCode = 1;
-} finally {
-  await browser.close();
-  server.close();
-}
+}, {browser, server});

@@ -14,7 +14,7 @@ const browser = await launch();
 const context = await browser.newContext(kPhone);
 const page = await context.newPage();
 
-try {
+await game.verdict(async () => {
   await page.goto(url);
   await game.firstFrame(page);
   const wanted = (await (await fetch(url + 'files.json')).json()).length;
@@ -41,13 +41,4 @@ try {
   await game.press(page, 'SceneSlotGame.OnButtonSpin');
   await game.waitFor('a spin', async () => (await game.key(page, 'Coins')) !== before);
   assert.ok(await page.evaluate(() => !navigator.onLine), 'the page was offline');
-  console.log('1 passed, 0 failed');
-} catch (error) {
-  await page.screenshot({path: process.argv[2] + '/../offline-failure.png'}).catch(() => {});
-  console.error(error);
-  console.log('0 passed, 1 failed');
-  process.exitCode = 1;
-} finally {
-  await browser.close();
-  server.close();
-}
+}, {browser, server, page, picture: process.argv[2] + '/../offline-failure.png'});

@@ -36,7 +36,7 @@ async function atRest() {
   return last;
 }
 
-try {
+await game.verdict(async () => {
   await page.goto('about:blank');
   await page.goto(url);
   await game.firstFrame(page);
@@ -110,13 +110,4 @@ try {
   await game.press(page, 'UISGMessage.OnButtonOk', 5000);
   await page.waitForURL('about:blank', {timeout: 10000});
   assert.deepEqual(faults, [], 'the page raised no error');
-  console.log('1 passed, 0 failed');
-} catch (error) {
-  await page.screenshot({path: process.argv[2] + '/../phone-failure.png'}).catch(() => {});
-  console.error(error);
-  console.log('0 passed, 1 failed');
-  process.exitCode = 1;
-} finally {
-  await browser.close();
-  server.close();
-}
+}, {browser, server, page, picture: process.argv[2] + '/../phone-failure.png'});

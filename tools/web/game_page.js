@@ -60,3 +60,20 @@ export async function expectText(page, text, patience = kPatience) {
 }
 
 export async function key(page, name) { return ask(page, 'get ' + name); }
+
+// Runs a browser test and gives its verdict in the line that ./test reads; on a failure it keeps a
+// picture of `page`, when there is one, at `picture`. The browser and the server end with it.
+export async function verdict(test, {browser, server, page = null, picture = null}) {
+  try {
+    await test();
+    console.log('1 passed, 0 failed');
+  } catch (error) {
+    if (page && picture) await page.screenshot({path: picture}).catch(() => {});
+    console.error(error);
+    console.log('0 passed, 1 failed');
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
