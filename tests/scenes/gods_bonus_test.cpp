@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "bonus/cleo/cleo_game.h"
 #include "bonus/gods/god_tables.h"
 #include "bonus/gods/icon_changer_script.h"
 #include "core/keys.h"
@@ -150,6 +151,36 @@ TEST_F(GodsTest, ATriggerWaitsForTheMachinesOwnFreeSpins) {
   EXPECT_TRUE(Covered());
   Wait(11.1 + 6);
   EXPECT_TRUE(BoxesOpen());
+}
+
+// Three bonus symbols and the gods' scatters in one spin: the chips' board covers the reels until
+// it closes, and the gods take their turn after it, with their own games counted.
+TEST_F(GodsTest, ATriggerWaitsForTheChipBonusToClose) {
+  Enter();
+  const Ref<CleoGame> cleo = game->scenes().Find<CleoGame>();
+  rig->ForceBonus();
+  scene->OnButtonSpin();
+  ASSERT_TRUE(WaitUntil([&] { return scene->classic.Opening(); }, 10));
+  Reveal({7, 1, 2, 3, 7, 7});
+  const Ref<Object> choice = scene->WInCommenPackAnimSet[win_anim::kChipChoicePanel];
+  ASSERT_TRUE(WaitUntil([&] { return IsShown(choice); }, 20));
+  cleo->ClassyBonusGameButtonFuncOne();
+  bool boxesOverTheChips = false;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        boxesOverTheChips = boxesOverTheChips || BoxesOpen();
+        cleo->CompleteCLoseBonusFunc();
+        return !cleo->chips.running();
+      },
+      600));
+  EXPECT_FALSE(boxesOverTheChips);
+  HandOver(1);
+  EXPECT_EQ(store.Get(keys::kBonusGameNowLive), 1);
+  rig->ForceLoss();
+  store.Set(keys::kBonusGameAnimStart, 0);
+  scene->OnButtonSpin();
+  ASSERT_TRUE(WaitUntil([&] { return !slot->InSpin; }));
+  EXPECT_EQ(store.Get(keys::kBonusGMFreeSpinsCount), god_rules::kGamesPerRun - 1);
 }
 
 // A run of Zeus: multipliers 2, 3, 4 and 5, each win paid at once with the extra, and nothing

@@ -6,7 +6,7 @@
 namespace scenes {
 
 void AddBonusGames(MachineScene& scene) {
-  const auto cleo = scene.Add<QX::CleoGame>("CleoGame");
+  const auto cleo = scene.cleo = scene.Add<QX::CleoGame>("CleoGame");
   const QX::SceneSlotGame& controller = *scene.controller;
   cleo->JackpotAmountTxt = scene.jackpots.grand;
   cleo->MajorAmountTxt = scene.jackpots.major;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bonus/cleo/cleo_game.h"
 #include "core/keys.h"
 #include "core/number_text.h"
 #include "scenes/machine/gods_pieces.h"
@@ -203,9 +204,11 @@ void AddPickAGod(MachineScene& scene) {
     return controller.Slot->InSpin || controller.Slot->gameResult.InFreeSpin() ||
            controller.animal.running() || controller.machineBonus.Busy();
   };
-  gods->coverTaken = [&controller] {
+  // The chip bonus holds the cover from its opening to its close, its board included.
+  gods->coverTaken = [&controller, cleo = scene.cleo] {
     return controller.classic.Opening() ||
-           IsShown(controller.WInCommenPackAnimSet[QX::win_anim::kChipChoicePanel]);
+           IsShown(controller.WInCommenPackAnimSet[QX::win_anim::kChipChoicePanel]) ||
+           (cleo && cleo->chips.running());
   };
   gods->InforButton = controller.btnPayTable;
   gods->MinBetBtn = controller.MachineButtonSet[1];

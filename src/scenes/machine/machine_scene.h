@@ -11,6 +11,10 @@
 #include "slot/hud/timer.h"
 #include "slot/hud/win_filter.h"
 
+namespace QX {
+class CleoGame;
+}  // namespace QX
+
 namespace scenes {
 
 // Adds a scene for every machine file.
@@ -66,6 +70,7 @@ struct MachineScene {
   Ref<QX::QXSetting> settings;  // the kit's, with its balance number
   Ref<QX::SlotGame> slot;
   Ref<QX::SceneSlotGame> controller;
+  Ref<QX::CleoGame> cleo;  // the chip and reveal bonuses
   Ref<GateAdGame> bridge;
   Ref<QX::winFilter> levelBar;
   Ref<Timer> timer;
