@@ -5,8 +5,11 @@
 #include "core/kit/qx_setting.h"
 #include "core/last_call.h"
 #include "core/ledger.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
 #include "scenes/machine/machine_scene.h"
 #include "slot/dialogs/departure.h"
+#include "slot/hud/gate_ad_game.h"
 #include "slot/reels/reel_rig.h"
 #include "support/test_game.h"
 
@@ -73,6 +76,57 @@ class MachineBonusTest : public TestGame {
   Ref<ReelRig> rig;
   MachineBonus* bonus = nullptr;
 };
+
+// The canvas boxes of what an object and those under it paint over what lies beneath: its pictures
+// and plates, not its additive glows.
+void CollectCovers(const Object& object, std::vector<Rect>& covers) {
+  for (const auto& component : object.components()) {
+    const auto* image = dynamic_cast<const Image*>(component.get());
+    if (image && image->blend == Blend::Normal) covers.push_back(object.ToCanvas()(object.Box()));
+  }
+  for (const auto& child : object.children()) CollectCovers(*child, covers);
+}
+
+void CollectTexts(const Object& object, std::vector<Rect>& texts) {
+  for (const auto& component : object.components()) {
+    if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+      const Vec2 size{object.size.x, text->style().size};
+      texts.push_back(object.ToCanvas()(Rect::Around({0, 0}, size)));
+    }
+  }
+  for (const auto& child : object.children()) CollectTexts(*child, texts);
+}
+
+// With all five lamps of the bonus meter lit, each thing that the status strip says stands clear
+// of them, and of the meter's own label.
+TEST_F(MachineBonusTest, TheLitLampsLeaveWhatTheStripSaysInSight) {
+  const std::string machine = "15";
+  Enter(machine);
+  {
+    std::vector<Rect> covers;
+    for (int lamp = 0; lamp < machine_bonus::kTeasers; ++lamp) {
+      const Ref<Object>& teaser = scene->LongVampIConsSymbols[vamp_icon::kTeasers + lamp];
+      ASSERT_TRUE(teaser) << machine;
+      Show(teaser);
+      CollectCovers(*teaser, covers);
+    }
+    ASSERT_GE(covers.size(), std::size_t{machine_bonus::kTeasers});
+    const StatusBoard& board = scene->board;
+    for (const Ref<Object>& saying :
+         {board.SpinningtextArrows, board.WinTextonBoard, board.FreeSpinsSet,
+          game->scenes().Find<GateAdGame>()->passingPanel}) {
+      Show(saying);
+      std::vector<Rect> texts;
+      CollectTexts(*saying, texts);
+      ASSERT_FALSE(texts.empty()) << saying->Path();
+      for (const Rect& text : texts) {
+        for (const Rect& cover : covers) {
+          EXPECT_FALSE(text.Overlaps(cover)) << machine << ": " << saying->Path();
+        }
+      }
+    }
+  }
+}
 
 TEST_F(MachineBonusTest, TheDrawBeginsAtTheSecondPressAndARoundOfFourBeginsAgain) {
   Enter("24");
