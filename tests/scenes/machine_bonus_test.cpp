@@ -5,6 +5,7 @@
 #include "core/kit/qx_setting.h"
 #include "core/last_call.h"
 #include "core/ledger.h"
+#include "engine/draw/stage.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "scenes/machine/machine_scene.h"
@@ -266,6 +267,8 @@ TEST_F(MachineBonusTest, EachMultiplierPaysItsShareAtOnceAndTheWindowShowsTheirS
 
 // The network watchdog ends the scene once nothing is busy: a run's games wait for presses, and
 // must be played before it does.
+// On last call the scene stays for the games that a run owes and the press that ends it, and no
+// paid spin begins after it.
 TEST_F(MachineBonusTest, OnLastCallTheSceneWaitsForTheGamesThatARunOwes) {
   Enter("24");
   Start();
@@ -276,6 +279,22 @@ TEST_F(MachineBonusTest, OnLastCallTheSceneWaitsForTheGamesThatARunOwes) {
     Play({});
   }
   EXPECT_FALSE(game->FindBusy());
+  const double before = coins();
+  const int spun = spins();
+  Tap(scenes::place::kSpin);
+  Frames(2);
+  EXPECT_EQ(spins(), spun);
+  EXPECT_EQ(coins(), before);
+  EXPECT_TRUE(game->stage().TopPopup());
+  EXPECT_FALSE(game->FindBusy());
+  // Nor do the free spins of another bonus draw a new run.
+  store.Set(keys::kMagicBonusGameOn, 1);
+  for (int press = 0; press < 2; ++press) {
+    random.script.assign({machine_bonus::kStartDraw});
+    rig->ForceLoss();
+    bonus->OnPress();
+  }
+  EXPECT_FALSE(bonus->RunOn());
 }
 
 }  // namespace

@@ -112,6 +112,9 @@ class SceneSlotGame : public Component, public SlotSceneObjects {
 
   void AutoSpin();
   bool SpinsWait() const;
+  // A press now would play a game that is owed: a free spin, a bonus game, or a run's game or the
+  // press that ends the run.
+  bool PlaysOwedGame() const;
   void Press(Presser presser);
   void ResetForSpin();
   void ResetDressing();

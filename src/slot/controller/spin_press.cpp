@@ -36,12 +36,26 @@ bool SceneSlotGame::SpinsWait() const {
 void SceneSlotGame::Press(Presser presser) {
   if (SpinsWait()) return;
   if (Slot->InSpin) return Refuse(SlotReturnCode::InSpin);
+  // With the network gone the scene is on its way to the offline screen: what is owed still plays,
+  // but no paid spin begins, or a player who kept spinning would start bonus after bonus and
+  // never arrive.
+  if (game().Shared<LastCall>().on && !PlaysOwedGame()) {
+    UISGMessage::Show(game(), "No connection",
+                      "The machine pauses until the network is back. Your coins are saved.",
+                      MsgType::Ok);
+    return;
+  }
   ResetForSpin();
   if (gods.OnPress()) return;
   if (BonusGMFreeSpinsCount == 0 || ReelsCovered()) return;
   mirror.Sync();
   if (Slot->WouldSpin() != SlotReturnCode::Success) return Refuse(Slot->WouldSpin());
   PlayGame(presser);
+}
+
+bool SceneSlotGame::PlaysOwedGame() const {
+  return Slot->gameResult.InFreeSpin() || BonusGameRuns(store()) || animal.running() ||
+         machineBonus.RunOn();
 }
 
 // Clears what the last spin left. This runs for a refused press too, so it uses nothing up.

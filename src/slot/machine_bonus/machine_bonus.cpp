@@ -1,6 +1,7 @@
 #include "slot/machine_bonus/machine_bonus.h"
 
 #include "core/keys.h"
+#include "core/last_call.h"
 #include "core/ledger.h"
 #include "engine/game.h"
 #include "platform/ranges.h"
@@ -62,6 +63,8 @@ void MachineBonus::OnPress() {
   // Nor does it draw for a start while a pick-a-god bonus has the reels.
   if (!scene.VampGameONGate && scene.gods.BonusRuns()) return;
   if (scene.VampGameONGate) return PlayGame();
+  // On last call the scene is on its way out: the games owed are played, and no new run begins.
+  if (game().Shared<LastCall>().on) return;
   DrawForStart();
 }
 
