@@ -2,8 +2,11 @@
 // posing as a phone:
 //   node tools/web/bench.js [WEB BUILD]        (default build/web, which ./play --web makes)
 // A frame's cost is the time from the start of the program's frame until the browser has drawn
-// all that it asked for (WebGL's finish), so that the drawing counts as it does natively. The
-// downloads are the bytes that the page's own requests brought, its worker kept out.
+// all that it asked for, so that the drawing counts as it does natively. WebGL's finish() does not
+// wait for that in Chromium, which draws in another process: reading back one pixel does, as the
+// pixel can only be read once every command before it has been carried out. The program's own
+// share, until its frame returns, is printed beside. The downloads are the bytes that the page's
+// own requests brought, its worker kept out.
 import path from 'node:path';
 
 import * as game from './game_page.js';
@@ -26,6 +29,7 @@ const {server, url} = await serve(root);
 const browser = await launch();
 const rows = [];
 let failed = false;
+let shown = null;  // the page on the screen, whose picture a failure keeps
 
 function report(figure, value, against, pass) {
   rows.push({figure, value, against, pass});
@@ -44,29 +48,37 @@ async function newPage() {
   return context.newPage();
 }
 
-// Times each of the program's frames while `window.zevorLabel` names a moment.
+// Times each of the program's frames while `window.zevorLabel` names a moment: until it has drawn,
+// and until its frame returned.
 async function hookFrames(page) {
   await page.evaluate(() => {
     window.zevorFrames = [];
     window.zevorLabel = null;
     let start = 0;
+    const pixel = new Uint8Array(4);
     Module.preMainLoop = () => { start = performance.now(); };
     Module.postMainLoop = () => {
-      if (typeof GLctx !== 'undefined' && GLctx) GLctx.finish();
-      if (window.zevorLabel) window.zevorFrames.push([window.zevorLabel, performance.now() - start]);
+      if (!window.zevorLabel) return;
+      const returned = performance.now();
+      GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, pixel);
+      window.zevorFrames.push([window.zevorLabel, performance.now() - start, returned - start]);
     };
   });
 }
 const label = (page, name) => page.evaluate((n) => { window.zevorLabel = n; }, name);
-async function framesOf(page, name) {
-  return page.evaluate((n) => window.zevorFrames.filter(([l]) => l === n).map(([, t]) => t), name);
+const counted = (page, name) =>
+  page.evaluate((n) => window.zevorFrames.filter(([l]) => l === n).length, name);
+// The medians of a moment's frames: until drawn, and the program's own share.
+async function costs(page, name) {
+  const frames = await page.evaluate((n) => window.zevorFrames.filter(([l]) => l === n), name);
+  return {drawn: median(frames.map(([, drawn]) => drawn)), own: median(frames.map(([, , own]) => own))};
 }
 async function sample(page, name, count = kFrames) {
   await label(page, name);
   await game.waitFor(`${count} frames of ${name}`,
-                     async () => (await framesOf(page, name)).length >= count, 120000);
+                     async () => (await counted(page, name)) >= count, 120000);
   await label(page, null);
-  return median(await framesOf(page, name));
+  return costs(page, name);
 }
 
 // The bytes that the page's requests brought from `since` (milliseconds of the page's clock) on,
@@ -89,28 +101,42 @@ async function memory(page) {
   return {heap, wasm};
 }
 
-async function atRest(page) {
+// What a machine puts over its reels for a newcomer, taken as a player would: a kit machine's tip on
+// its time bonus and its free-coins gift, which comes 12 s after entering until it is taken once,
+// and a line machine's gift at the first visit.
+const kGreetings = ['Timer.TutorialAssetsFuncCLose', 'SlowLoder.CollectGrabCoinsFreeFunc',
+                    'LevelBonusOffer.Collect'];
+async function takeGreetings(page) {
+  for (const operation of kGreetings) {
+    if (await game.ask(page, 'where ' + operation)) await game.press(page, operation);
+  }
+}
+
+// Waits until the balance has stood still for 1.5 s and the spin button can be touched.
+async function atRest(page, spin) {
   let last = await game.key(page, 'Coins'), since = Date.now();
   await game.waitFor('the machine to rest', async () => {
+    await takeGreetings(page);
     const now = await game.key(page, 'Coins');
     if (now !== last) [last, since] = [now, Date.now()];
-    return Date.now() - since > 1500 && (await game.ask(page, 'where SceneSlotGame.OnButtonSpin'));
+    return Date.now() - since > 1500 && (await game.ask(page, 'where ' + spin));
   }, 60000);
 }
 
 try {
   // The floor: the same SDL drawing one picture over the same canvas.
-  const floorPage = await newPage();
+  const floorPage = shown = await newPage();
   await floorPage.goto(url + 'floor/index.html');
   await game.firstFrame(floorPage);
   await hookFrames(floorPage);
   await floorPage.waitForTimeout(kSettle);
   const floor = await sample(floorPage, 'floor');
-  console.log(`floor: ${ms(floor)} a frame (median of ${kFrames})`);
+  console.log(`floor: ${ms(floor.drawn)} a frame, ${ms(floor.own)} of it the program's own ` +
+              `(medians of ${kFrames})`);
   await floorPage.context().close();
 
   // A first visit: its download and its first frame.
-  const page = await newPage();
+  const page = shown = await newPage();
   await page.goto(url + 'site/');
   await game.firstFrame(page);
   const first = await page.evaluate(() => performance.getEntriesByName('zevor-first-frame')[0].startTime);
@@ -125,9 +151,10 @@ try {
   await game.press(page, 'StartingGame.GuestLoginFun');
   await game.expectScene(page, 'MainMenu');
   await page.waitForTimeout(kSettle);
-  const frameRow = (moment, cost) => report(`frame, ${moment}, median`, ms(cost),
-      `${(cost / floor).toFixed(2)} x floor ${ms(floor)}; at most ${kLimits.overFloor} x`,
-      cost / floor <= kLimits.overFloor);
+  const frameRow = (moment, cost) => report(`frame, ${moment}, median`, ms(cost.drawn),
+      `${(cost.drawn / floor.drawn).toFixed(2)} x floor ${ms(floor.drawn)}; at most ` +
+      `${kLimits.overFloor} x; the program's own ${ms(cost.own)}, floor's ${ms(floor.own)}`,
+      cost.drawn / floor.drawn <= kLimits.overFloor);
   frameRow('lobby', await sample(page, 'lobby'));
   await game.press(page, 'MenuButtons.WelcomeBonusFUnc');
   await game.press(page, 'MenuButtons.CollectedWelcomeBonus');
@@ -161,12 +188,13 @@ try {
   await page.goto(url + 'site/?scene=7');
   await game.firstFrame(page);
   await hookFrames(page);
+  await game.waitFor('the free-coins gift', async () => {
+    await takeGreetings(page);
+    return (await game.key(page, 'GrabCoinsGate')) === 1;
+  });
   await page.waitForTimeout(kSettle);
-  if (await game.ask(page, 'where Timer.TutorialAssetsFuncCLose')) {
-    await game.press(page, 'Timer.TutorialAssetsFuncCLose');
-  }
-  while ((await framesOf(page, 'spin')).length < kFrames) {
-    await atRest(page);
+  while ((await counted(page, 'spin')) < kFrames) {
+    await atRest(page, 'SceneSlotGame.OnButtonSpin');
     await game.ask(page, 'call ReelRig.ForceLoss');
     await game.press(page, 'SceneSlotGame.OnButtonSpin');
     await page.waitForTimeout(300);
@@ -174,9 +202,9 @@ try {
     await page.waitForTimeout(1200);
     await label(page, null);
   }
-  frameRow('spin', median(await framesOf(page, 'spin')));
-  while ((await framesOf(page, 'epic')).length < kFrames) {
-    await atRest(page);
+  frameRow('spin', await costs(page, 'spin'));
+  while ((await counted(page, 'epic')) < kFrames) {
+    await atRest(page, 'SceneSlotGame.OnButtonSpin');
     await game.ask(page, 'call ReelRig.ForceFiveInRow');
     await game.press(page, 'SceneSlotGame.OnButtonSpin');
     await game.expectText(page, 'EPIC WIN', 60000);
@@ -185,26 +213,26 @@ try {
         !(await game.ask(page, 'texts')).some((text) => text.includes('EPIC WIN')), 60000);
     await label(page, null);
   }
-  frameRow('epic win', median(await framesOf(page, 'epic')));
+  frameRow('epic win', await costs(page, 'epic'));
 
   // DeroDuze while its symbols drop.
   await page.goto(url + 'site/?scene=DeroDuze');
   await game.firstFrame(page);
   await hookFrames(page);
   await page.waitForTimeout(kSettle);
-  const spin = (await game.ask(page, 'controls')).find((name) => /Spin/i.test(name) && !/Auto/i.test(name));
-  while ((await framesOf(page, 'cascade')).length < kFrames) {
+  while ((await counted(page, 'cascade')) < kFrames) {
+    await atRest(page, 'DropZevor.Spin');
     const before = await game.key(page, 'Coins');
-    await game.press(page, spin, 60000);
-    await game.waitFor('the drop', async () => (await game.key(page, 'Coins')) !== before, 60000);
+    await game.press(page, 'DropZevor.Spin');
+    await game.waitFor('the bet', async () => (await game.key(page, 'Coins')) !== before);
     await label(page, 'cascade');
     await page.waitForTimeout(1500);
     await label(page, null);
-    await page.waitForTimeout(1500);
   }
-  frameRow('cascade (DeroDuze)', median(await framesOf(page, 'cascade')));
+  frameRow('cascade (DeroDuze)', await costs(page, 'cascade'));
 } catch (error) {
   console.error(error);
+  if (shown) await shown.screenshot({path: path.join(root, 'bench-failure.png')}).catch(() => {});
   failed = true;
 } finally {
   await browser.close();
