@@ -25,7 +25,10 @@ const kMachines = [
   ['GoToGameMchnThrteenNew', '25']];
 
 const root = path.resolve(process.argv[2] || 'build/web');
-const {server, url} = await serve(root);
+// Served cross-origin isolated, the page's clock counts in microseconds rather than in the tenths
+// of a millisecond that the browser gives a page otherwise.
+const kIsolated = {'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp'};
+const {server, url} = await serve(root, 0, '127.0.0.1', kIsolated);
 const browser = await launch();
 const rows = [];
 let failed = false;

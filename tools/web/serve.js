@@ -12,7 +12,8 @@ const kTypes = {
   '.ogg': 'audio/ogg', '.ttf': 'font/ttf', '.pack': 'application/octet-stream',
 };
 
-export function serve(site, port = 0, host = '127.0.0.1') {
+// `headers` go with every file, beside its own.
+export function serve(site, port = 0, host = '127.0.0.1', headers = {}) {
   const root = path.resolve(site);
   const server = http.createServer((request, reply) => {
     const url = new URL(request.url, 'http://localhost');
@@ -31,6 +32,7 @@ export function serve(site, port = 0, host = '127.0.0.1') {
         'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
         'Content-Length': stat.size,
         'Cache-Control': 'no-cache',
+        ...headers,
       });
       if (request.method === 'HEAD') return reply.end();
       fs.createReadStream(file).pipe(reply);
