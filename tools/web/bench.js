@@ -126,6 +126,21 @@ async function atRest(page, spin) {
   }, 60000);
 }
 
+// Presses `spin` until the machine takes a bet, as a player taps again when a press went unheeded:
+// a line machine only greys its buttons while it settles, and lets a press by meanwhile.
+async function spinOnce(page, spin) {
+  const before = await game.key(page, 'Coins');
+  let pressed = 0;
+  await game.waitFor('a bet to be taken', async () => {
+    if ((await game.key(page, 'Coins')) !== before) return true;
+    if (Date.now() - pressed > 3000) {
+      await game.press(page, spin);
+      pressed = Date.now();
+    }
+    return false;
+  }, 60000);
+}
+
 try {
   // The floor: the same SDL drawing one picture over the same canvas.
   const floorPage = shown = await newPage();
@@ -199,7 +214,7 @@ try {
   while ((await counted(page, 'spin')) < kFrames) {
     await atRest(page, 'SceneSlotGame.OnButtonSpin');
     await game.ask(page, 'call ReelRig.ForceLoss');
-    await game.press(page, 'SceneSlotGame.OnButtonSpin');
+    await spinOnce(page, 'SceneSlotGame.OnButtonSpin');
     await page.waitForTimeout(300);
     await label(page, 'spin');
     await page.waitForTimeout(1200);
@@ -209,7 +224,7 @@ try {
   while ((await counted(page, 'epic')) < kFrames) {
     await atRest(page, 'SceneSlotGame.OnButtonSpin');
     await game.ask(page, 'call ReelRig.ForceFiveInRow');
-    await game.press(page, 'SceneSlotGame.OnButtonSpin');
+    await spinOnce(page, 'SceneSlotGame.OnButtonSpin');
     await game.expectText(page, 'EPIC WIN', 60000);
     await label(page, 'epic');
     await game.waitFor('the banner to go', async () =>
@@ -225,9 +240,7 @@ try {
   await page.waitForTimeout(kSettle);
   while ((await counted(page, 'cascade')) < kFrames) {
     await atRest(page, 'DropZevor.Spin');
-    const before = await game.key(page, 'Coins');
-    await game.press(page, 'DropZevor.Spin');
-    await game.waitFor('the bet', async () => (await game.key(page, 'Coins')) !== before);
+    await spinOnce(page, 'DropZevor.Spin');
     await label(page, 'cascade');
     await page.waitForTimeout(1500);
     await label(page, null);
