@@ -92,6 +92,56 @@ var Module = (function () {
     });
   }
 
+  // SDL checks the framebuffer each time it starts drawing into a texture, and in a browser that
+  // check is a round trip to the process that draws, which answers only once it has drawn all that
+  // was asked before. A framebuffer found whole with a texture stays whole until a texture's
+  // storage is made anew or something is deleted or attached otherwise, so until then its answer
+  // is kept. Each context keeps its own.
+  function keepWholeFramebuffers(api) {
+    if (typeof api === 'undefined') return;
+    const {prototype} = api;
+    const known = new WeakMap();  // context: {bound, attached, whole}
+    const of = (gl) => {
+      if (!known.has(gl)) known.set(gl, {bound: null, attached: new WeakMap(), whole: new WeakMap()});
+      return known.get(gl);
+    };
+    const forgetting = (name) => {
+      const call = prototype[name];
+      prototype[name] = function (...args) {
+        of(this).whole = new WeakMap();
+        return call.apply(this, args);
+      };
+    };
+    for (const name of ['texImage2D', 'texStorage2D', 'copyTexImage2D', 'deleteTexture',
+                        'deleteFramebuffer', 'framebufferRenderbuffer', 'renderbufferStorage']) {
+      if (prototype[name]) forgetting(name);
+    }
+    const {bindFramebuffer, framebufferTexture2D, checkFramebufferStatus} = prototype;
+    prototype.bindFramebuffer = function (target, framebuffer) {
+      of(this).bound = target === this.FRAMEBUFFER ? framebuffer : undefined;  // else unknown
+      return bindFramebuffer.call(this, target, framebuffer);
+    };
+    prototype.framebufferTexture2D = function (target, attachment, kind, texture, level) {
+      const state = of(this);
+      if (state.bound && target === this.FRAMEBUFFER && attachment === this.COLOR_ATTACHMENT0 &&
+          kind === this.TEXTURE_2D && level === 0) {
+        state.attached.set(state.bound, texture);
+      } else {
+        state.whole = new WeakMap();
+        if (state.bound) state.attached.delete(state.bound);
+      }
+      return framebufferTexture2D.call(this, target, attachment, kind, texture, level);
+    };
+    prototype.checkFramebufferStatus = function (target) {
+      const state = of(this), framebuffer = target === this.FRAMEBUFFER ? state.bound : null;
+      const texture = framebuffer ? state.attached.get(framebuffer) : null;
+      if (texture && state.whole.get(framebuffer) === texture) return this.FRAMEBUFFER_COMPLETE;
+      const status = checkFramebufferStatus.call(this, target);
+      if (texture && status === this.FRAMEBUFFER_COMPLETE) state.whole.set(framebuffer, texture);
+      return status;
+    };
+  }
+
   function whenHidden() {
     if (module._zevor_page_hidden) module._zevor_page_hidden();
     syncData();
@@ -144,6 +194,8 @@ var Module = (function () {
     },
   };
 
+  keepWholeFramebuffers(window.WebGLRenderingContext);
+  keepWholeFramebuffers(window.WebGL2RenderingContext);
   keepBackInGame();
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') whenHidden();
