@@ -46,6 +46,11 @@ auto Projected(Pred& pred, Proj& proj) {
     return std::invoke(pred, std::invoke(proj, std::forward<decltype(element)>(element)));
   };
 }
+// Whether the projected element equals `value`.
+template <class T, class Proj>
+auto Equal(const T& value, Proj& proj) {
+  return [&](auto&& element) -> bool { return std::invoke(proj, element) == value; };
+}
 // An ordering of the projected elements.
 template <class Comp, class Proj>
 auto Ordered(Comp& comp, Proj& proj) {
@@ -61,8 +66,7 @@ auto find_if(R&& range, Pred pred, Proj proj = {}) {
 }
 template <class R, class T, class Proj = identity>
 auto find(R&& range, const T& value, Proj proj = {}) {
-  return std::find_if(std::begin(range), std::end(range),
-                      [&](auto&& element) { return std::invoke(proj, element) == value; });
+  return std::find_if(std::begin(range), std::end(range), detail::Equal(value, proj));
 }
 template <class R, class Pred, class Proj = identity>
 bool any_of(R&& range, Pred pred, Proj proj = {}) {
@@ -82,8 +86,7 @@ auto count_if(R&& range, Pred pred, Proj proj = {}) {
 }
 template <class R, class T, class Proj = identity>
 auto count(R&& range, const T& value, Proj proj = {}) {
-  return std::count_if(std::begin(range), std::end(range),
-                       [&](auto&& element) { return std::invoke(proj, element) == value; });
+  return std::count_if(std::begin(range), std::end(range), detail::Equal(value, proj));
 }
 template <class R, class Comp = less, class Proj = identity>
 auto sort(R&& range, Comp comp = {}, Proj proj = {}) {

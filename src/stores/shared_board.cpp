@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <tuple>
 
 #include "services/refusal.h"
 
@@ -30,25 +31,26 @@ std::string MemberOf(const services::Board::Standing& standing) {
 
 // KEYS: everyone, members, at, ready, reached. ARGV: player, value, member, is a member (0 or 1).
 const RedisScript kPlace{R"lua(
-local old = redis.call('HGET', KEYS[3], ARGV[1])
-local member, score = ARGV[3], -tonumber(ARGV[2])
+local everyone, members, at, ready, reached = KEYS[1], KEYS[2], KEYS[3], KEYS[4], KEYS[5]
+local player, member, score = ARGV[1], ARGV[3], -tonumber(ARGV[2])
+local admitted = ARGV[4] == '1'
+local old = redis.call('HGET', at, player)
 if old == member then
-  if ARGV[4] == '1' then redis.call('ZADD', KEYS[2], score, member) end
+  if admitted then redis.call('ZADD', members, score, member) end
   return 0
 end
-local admitted = ARGV[4] == '1'
 if old then
   if string.sub(old, 1, 16) > string.sub(member, 1, 16) then return 0 end
-  redis.call('ZREM', KEYS[1], old)
-  if redis.call('ZREM', KEYS[2], old) == 1 then admitted = true end
+  redis.call('ZREM', everyone, old)
+  if redis.call('ZREM', members, old) == 1 then admitted = true end
 end
-redis.call('ZADD', KEYS[1], score, member)
-if admitted then redis.call('ZADD', KEYS[2], score, member) end
-redis.call('HSET', KEYS[3], ARGV[1], member)
-if redis.call('EXISTS', KEYS[4]) == 1 then
-  local reached = tonumber(string.sub(member, 1, 16), 16)
-  if reached > tonumber(redis.call('GET', KEYS[5]) or '0') then
-    redis.call('SET', KEYS[5], string.format('%d', reached))
+redis.call('ZADD', everyone, score, member)
+if admitted then redis.call('ZADD', members, score, member) end
+redis.call('HSET', at, player, member)
+if redis.call('EXISTS', ready) == 1 then
+  local when = tonumber(string.sub(member, 1, 16), 16)
+  if when > tonumber(redis.call('GET', reached) or '0') then
+    redis.call('SET', reached, string.format('%d', when))
   end
 end
 return 1
@@ -57,19 +59,21 @@ return 1
 // KEYS: a set, at, ready. ARGV: player. The position from 0; -1 without a value; -2 while the
 // board is being rebuilt.
 const RedisScript kRank{R"lua(
-if redis.call('EXISTS', KEYS[3]) == 0 then return -2 end
-local member = redis.call('HGET', KEYS[2], ARGV[1])
+local set, at, ready, player = KEYS[1], KEYS[2], KEYS[3], ARGV[1]
+if redis.call('EXISTS', ready) == 0 then return -2 end
+local member = redis.call('HGET', at, player)
 if not member then return -1 end
-return redis.call('ZRANK', KEYS[1], member) or -1
+return redis.call('ZRANK', set, member) or -1
 )lua"};
 
 // KEYS: ready, reached, replaying. ARGV: the latest reached that was replayed.
 const RedisScript kReplayed{R"lua(
-if tonumber(ARGV[1]) > tonumber(redis.call('GET', KEYS[2]) or '0') then
-  redis.call('SET', KEYS[2], ARGV[1])
+local ready, reached, replaying, latest = KEYS[1], KEYS[2], KEYS[3], ARGV[1]
+if tonumber(latest) > tonumber(redis.call('GET', reached) or '0') then
+  redis.call('SET', reached, latest)
 end
-redis.call('SET', KEYS[1], '1')
-redis.call('DEL', KEYS[3])
+redis.call('SET', ready, '1')
+redis.call('DEL', replaying)
 return 1
 )lua"};
 
@@ -172,9 +176,9 @@ services::Board::Ranking SharedBoard::Page(bool members, std::size_t start, std:
       redis_.Pipeline({{"EXISTS", keys_[kReady]},
                        {"ZRANGE", keys_[members ? kMembers : kEveryone], std::to_string(start),
                         std::to_string(start + count - 1), "WITHSCORES"}});
-  if (replies[0].integer != 1) Rebuilding();
+  const auto& [ready, list] = std::tie(replies[0].integer, replies[1].list);
+  if (ready != 1) Rebuilding();
   Ranking page;
-  const auto& list = replies[1].list;
   for (std::size_t i = 0; i + 1 < list.size(); i += 2) {
     const std::string_view member = list[i].text;
     page.push_back({.value = static_cast<std::int64_t>(-std::stod(list[i + 1].text)),
@@ -244,13 +248,14 @@ bool SharedBoard::Replay(std::int64_t after) {
 
 void SharedBoard::Keep() {
   const auto state = redis_.Pipeline({{"EXISTS", keys_[kReady]}, {"GET", keys_[kReached]}});
-  if (state[0].integer != 1) {
+  const auto& [ready, reached] = std::tie(state[0].integer, state[1].text);
+  if (ready != 1) {
     if (!Replay(0)) return;
   } else {
     const auto published = database_.Query(
         "SELECT coalesce(max(reached), 0) FROM statistics WHERE name = ? AND published", name());
     published->executeStep();
-    const std::int64_t placed = Number(state[1].text);
+    const std::int64_t placed = Number(reached);
     if (published->getColumn(0).getInt64() > placed && !Replay(placed)) return;
   }
   // One process's keeper at a time places what the submits left.
